@@ -1,0 +1,41 @@
+#include "common/FileIo.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace glossimo {
+namespace {
+// Paths are built from UTF-8 names, the encoding Qt uses for file names on Linux.
+QString ToQtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    QFile file(ToQtPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes.toStdString();
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    QSaveFile file(ToQtPath(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<LineList> LoadLines(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return SplitLines(*bytes);
+}
+
+bool SaveLines(const std::filesystem::path& path, const LineList& lines) {
+    return WriteFileAtomically(path, JoinLines(lines));
+}
+
+}  // namespace glossimo

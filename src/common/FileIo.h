@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/LineList.h"
+
+namespace glossimo {
+
+// The whole file as bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Replaces the file atomically: the bytes are written beside it and renamed over it, so a
+// failure (full disk, no permission, a crash) leaves the old file whole. False on failure.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+std::optional<LineList> LoadLines(const std::filesystem::path& path);
+bool SaveLines(const std::filesystem::path& path, const LineList& lines);
+
+}  // namespace glossimo

@@ -1,0 +1,48 @@
+#include "common/Gbk.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace glossimo {
+namespace {
+constexpr const char* kGbk = "GBK";
+
+QByteArray View(std::string_view bytes) {
+    return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString Decode(std::string_view gbk, bool* ok) {
+    QStringDecoder decoder(kGbk, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(View(gbk));
+    if (ok) *ok = decoder.isValid() && !decoder.hasError();
+    return text;
+}
+
+QByteArray Encode(const QString& text, bool* ok) {
+    QStringEncoder encoder(kGbk, QStringEncoder::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    if (ok) *ok = encoder.isValid() && !encoder.hasError();
+    return bytes;
+}
+}  // namespace
+
+QString GbkToUnicode(std::string_view gbk) { return Decode(gbk, nullptr); }
+
+std::string UnicodeToGbk(const QString& text) { return Encode(text, nullptr).toStdString(); }
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    return UnicodeToGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+bool IsCleanGbk(std::string_view gbk) {
+    bool decoded = false;
+    bool encoded = false;
+    const QByteArray back = Encode(Decode(gbk, &decoded), &encoded);
+    return decoded && encoded && back == View(gbk);
+}
+
+std::filesystem::path GbkFileName(std::string_view gbk) {
+    return std::filesystem::path(GbkToUnicode(gbk).toStdString());
+}
+
+}  // namespace glossimo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "game/BoardCell.h"
+#include "game/Setup.h"
+#include "game/ports/Background.h"
+#include "game/ports/Clock.h"
+#include "game/ports/Dialogs.h"
+#include "game/ports/GameView.h"
+#include "game/ports/MusicPlayer.h"
+#include "game/ports/Random.h"
+#include "game/ports/Sounds.h"
+#include "game/ports/SpeechEngine.h"
+#include "game/ports/Timer.h"
+
+namespace glossimo {
+
+// Everything the rules reach the world through.
+struct Ports {
+    GameView& view;
+    Background& background;
+    Dialogs& dialogs;
+    Sounds& sounds;
+    SpeechEngine& speech;
+    MusicPlayer& music;
+    Clock& clock;
+    Random& random;
+    Timer& disappearTimer;  // 1000 ms; its tick goes to DisappearTimerFired()
+};
+
+// The game: the challenge flow, dealing, matching, hints, statistics, records, settings and
+// the option handlers. The window forwards the player's actions and the platform's events
+// here and shows what comes back through the ports. Paths are relative to `workDir`.
+class Game {
+public:
+    Game(Ports ports, std::filesystem::path workDir);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The main window's creation, after its controls exist: settings, faces, records,
+    // catalogue, level-count list, music.
+    void Start();
+    // The main window's destruction: speech released, settings written.
+    void Shutdown();
+
+    // The player's actions.
+    void StartClicked();
+    void HintClicked();
+    void CellClicked(int index);          // left click on a visible cell's label
+    void BoardPressed(bool rightButton);  // any mouse press on the board or a cell
+    void LibraryChosen(int index);
+    void LevelChoiceChosen(int index);
+    void AddLevelClicked();
+    void RemoveLevelClicked();
+    void StudyModeChosen();
+    void MatchModeChosen();
+    void HintDelayToggled(bool on);
+    void FontBoldToggled(bool on);
+    void FontBoldChnToggled(bool on);
+    void SpeechToggled(bool on);
+    void MusicToggled(bool on);
+    void BlockStyleChosen(int index);
+    void DropDownOpened();
+    // The hidden library formatting tool; throws std::runtime_error when the file cannot be
+    // read or written.
+    void FormatLibraryClicked();
+
+    // The platform's events.
+    void DisappearTimerFired();
+    void FadeFinished();
+    void MusicNotified();
+
+    const Setup& CurrentSetup() const;
+    const BoardCell& Cell(int index) const;
+    bool IsRunning() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace glossimo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/LineList.h"
+
+namespace glossimo {
+
+// Word libraries live in the folder "Lib" of the working directory.
+inline constexpr const char* kLibraryFolder = "Lib";
+
+// A library line split at its first "/": nothing is trimmed; a line without "/" gives an
+// empty word and the whole line as the meaning.
+struct WordPair {
+    std::string word;
+    std::string meaning;
+    friend bool operator==(const WordPair&, const WordPair&) = default;
+};
+
+WordPair SplitWordPair(std::string_view line);
+
+// Lib/<trimmed name>.ini. Nothing when the trimmed name is empty or would lead out of Lib
+// (an absolute name, or one with "/", "\" or ".." parts).
+std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
+                                                     std::string_view catalogueName);
+
+// The lines of the library file; nothing when the name is unsafe or the file unreadable.
+std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
+                                        std::string_view catalogueName);
+
+// The catalogue Lib/词库列表.ini, one library name per line; nothing when unreadable.
+std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder);
+
+// Writes the lines to Lib/临时词库.ini, replacing it; false when the write failed.
+bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines);
+
+}  // namespace glossimo

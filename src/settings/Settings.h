@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "settings/SettingsStore.h"
+
+namespace glossimo {
+
+inline constexpr const char* kSettingsFileName = "Config.ini";
+
+// The nine stored settings; the defaults are the state a new player starts with.
+struct Settings {
+    int left = 19;
+    int top = 7;
+    bool hintDelay = true;
+    bool fontBold = true;
+    bool fontBoldChn = true;
+    bool tts = false;
+    bool music = true;
+    int blockSkin = 0;
+    int wordLib = -1;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// On/off keys are on exactly when their value is "1" (a missing key reads as off). An integer
+// key that is missing or not a decimal integer keeps its default.
+Settings ReadSettings(const SettingsStore& store);
+// Sets the keys in the order Left, Top, HintDelay, FontBold, FontBoldChn, TTS, Music,
+// BlockSkin, WordLib.
+void WriteSettings(SettingsStore& store, const Settings& settings);
+
+// Reads and unscrambles the file; nothing when it cannot be read (missing included).
+std::optional<SettingsStore> LoadSettingsFile(const std::filesystem::path& file);
+// Scrambles and writes the file atomically; false when the write failed.
+bool SaveSettingsFile(const std::filesystem::path& file, const SettingsStore& store);
+
+}  // namespace glossimo
