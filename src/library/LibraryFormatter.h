@@ -6,8 +6,10 @@
 namespace glossimo {
 
 // One line of a raw list, "word [pronunciation] meaning", in the library form: the text
-// before the first "[", "/", then at most 1000 bytes after the first "]". Nothing is trimmed.
-// A line without "[" or without a "]" after it stays as it is.
+// before the first "[", "/", then at most 1000 bytes after the first "]" that follows it.
+// Nothing is trimmed.
+// A line without "[" or without a "]" after it, or with a "/" before its first "[" (already in
+// library form), stays as it is. The cut never splits a double-byte character.
 std::string FormatLibraryLine(std::string_view line);
 
 }  // namespace glossimo

@@ -1,0 +1,53 @@
+#include "library/WordLibrary.h"
+
+#include "common/ByteText.h"
+#include "common/FileIo.h"
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+const std::filesystem::path kCatalogueFile = u8"词库列表.ini";
+const std::filesystem::path kTemporaryLibraryFile = u8"临时词库.ini";
+
+// The test runs on the decoded name: a GBK trail byte may equal "\" (0x5C), so a test on the
+// raw bytes would refuse ordinary Chinese names. A NUL would cut the name short in the system
+// call and open another file.
+bool StaysInFolder(const std::filesystem::path& name) {
+    const std::string& text = name.native();
+    if (text.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return false;
+    return text != ".." && !name.has_root_path();
+}
+}  // namespace
+
+WordPair SplitWordPair(std::string_view line) {
+    const size_t slash = line.find('/');
+    if (slash == std::string_view::npos) return {std::string(), std::string(line)};
+    return {std::string(line.substr(0, slash)), std::string(line.substr(slash + 1))};
+}
+
+std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
+                                                     std::string_view catalogueName) {
+    const std::string name = Trim(catalogueName);
+    if (name.empty()) return std::nullopt;
+    std::filesystem::path fileName = GbkFileName(name);
+    if (!StaysInFolder(fileName)) return std::nullopt;
+    fileName += ".ini";
+    return libFolder / fileName;
+}
+
+std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
+                                        std::string_view catalogueName) {
+    const std::optional<std::filesystem::path> path = LibraryFilePath(libFolder, catalogueName);
+    if (!path) return std::nullopt;
+    return LoadLines(*path);
+}
+
+std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder) {
+    return LoadLines(libFolder / kCatalogueFile);
+}
+
+bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines) {
+    return SaveLines(libFolder / kTemporaryLibraryFile, lines);
+}
+
+}  // namespace glossimo

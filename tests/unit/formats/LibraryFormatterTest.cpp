@@ -1,0 +1,68 @@
+#include "library/LibraryFormatter.h"
+
+#include <gtest/gtest.h>
+
+namespace glossimo {
+namespace {
+
+struct FormatCase {
+    const char* name;
+    std::string line;
+    std::string expected;
+};
+
+class FormatLibraryLineTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatLibraryLineTest, ConvertsARawLine) {
+    EXPECT_EQ(FormatLibraryLine(GetParam().line), GetParam().expected);
+}
+
+// "\xC6\xBB\xB9\xFB" is a two-character GBK meaning.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FormatLibraryLineTest,
+    ::testing::Values(
+        FormatCase{"SpacesAroundPronunciationKept", "apple ['aepl] \xC6\xBB\xB9\xFB",
+                   "apple / \xC6\xBB\xB9\xFB"},
+        FormatCase{"PronunciationAtStartGivesEmptyWord", "[ei] letter a", "/ letter a"},
+        FormatCase{"NothingAfterBracket", "word [w]", "word /"},
+        FormatCase{"LaterBracketsStayInMeaning", "set [set] n. [math] set", "set / n. [math] set"},
+        FormatCase{"CloseBeforeOpenIsSkipped", "a]b [p] c", "a]b / c"},
+        FormatCase{"NoBrackets", "plain line", "plain line"}, FormatCase{"BlankLine", "", ""},
+        FormatCase{"OpenWithoutClose", "word [pron meaning", "word [pron meaning"},
+        FormatCase{"CloseOnlyBeforeOpen", "word ] x [", "word ] x ["},
+        FormatCase{"LibraryFormUntouched", "apple/\xC6\xBB\xB9\xFB", "apple/\xC6\xBB\xB9\xFB"},
+        FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"}),
+    [](const auto& info) { return info.param.name; });
+
+std::string Repeat(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+}
+
+struct CutCase {
+    const char* name;
+    std::string meaning;
+    std::string expected;
+};
+
+class MeaningCutTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(MeaningCutTest, KeepsAtMostAThousandBytes) {
+    EXPECT_EQ(FormatLibraryLine("w [p]" + GetParam().meaning), "w /" + GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanings, MeaningCutTest,
+    ::testing::Values(CutCase{"Exactly1000", std::string(1000, 'm'), std::string(1000, 'm')},
+                      CutCase{"Over1000CutAfter1000th", std::string(1001, 'm'),
+                              std::string(1000, 'm')},
+                      CutCase{"ChineseEndingAt1000", std::string(998, 'm') + "\xC6\xBB" + "x",
+                              std::string(998, 'm') + "\xC6\xBB"},
+                      CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
+                              std::string(999, 'm')},
+                      CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo

@@ -1,0 +1,133 @@
+#include "library/WordLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+struct SplitCase {
+    const char* name;
+    std::string line;
+    WordPair expected;
+};
+
+class SplitWordPairTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitWordPairTest, SplitsAtTheFirstSlashWithoutTrimming) {
+    EXPECT_EQ(SplitWordPair(GetParam().line), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitWordPairTest,
+    ::testing::Values(SplitCase{"Plain", "apple/\xC6\xBB\xB9\xFB", {"apple", "\xC6\xBB\xB9\xFB"}},
+                      SplitCase{"SecondSlashStaysInMeaning", "and/or/and-or", {"and", "or/and-or"}},
+                      SplitCase{
+                          "SpacesAroundSlashKept", "look after / care", {"look after ", " care"}},
+                      SplitCase{"NoSlash", "no pair here", {"", "no pair here"}},
+                      SplitCase{"EndsWithOnlySlash", "alone/", {"alone", ""}},
+                      SplitCase{"StartsWithSlash", "/meaning", {"", "meaning"}},
+                      SplitCase{"Empty", "", {"", ""}}),
+    [](const auto& info) { return info.param.name; });
+
+struct PathCase {
+    const char* name;
+    std::string catalogueName;
+    std::filesystem::path expectedFile;  // empty when the name must be refused
+};
+
+class LibraryFilePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(LibraryFilePathTest, StaysInsideTheLibraryFolder) {
+    const std::filesystem::path folder = "Lib";
+    const auto path = LibraryFilePath(folder, GetParam().catalogueName);
+    if (GetParam().expectedFile.empty()) {
+        EXPECT_FALSE(path.has_value()) << *path;
+    } else {
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(*path, folder / GetParam().expectedFile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LibraryFilePathTest,
+    ::testing::Values(PathCase{"Ascii", "words", "words.ini"},
+                      PathCase{"TrimmedOfSpacesAndControls", " \t words \r", "words.ini"},
+                      PathCase{"InnerSpacesKept", "daily words", "daily words.ini"},
+                      PathCase{"GbkNameGivesUtf8File", "\xD3\xA2\xD3\xEF", u8"英语.ini"},
+                      PathCase{"TrailByteLikeBackslashAllowed", "\x87\x5C", u8"嘰.ini"},
+                      PathCase{"DotsInsideNameAllowed", "a..b", "a..b.ini"},
+                      PathCase{"Empty", "", ""}, PathCase{"OnlySpaces", "  \t ", ""},
+                      PathCase{"ParentFolder", "../secret", ""}, PathCase{"JustDotDot", "..", ""},
+                      PathCase{"SubFolder", "sub/words", ""},
+                      PathCase{"Backslash", "sub\\words", ""},
+                      PathCase{"Absolute", "/etc/passwd", ""},
+                      PathCase{"EmbeddedNul", std::string("a\0b", 3), ""}),
+    [](const auto& info) { return info.param.name; });
+
+class LibraryFilesTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override { std::filesystem::create_directory(Lib()); }
+    std::filesystem::path Lib() const { return Root() / "Lib"; }
+};
+
+TEST_F(LibraryFilesTest, LoadsEveryLineOfTheLibraryIncludingBlankOnes) {
+    WriteBytes(Lib() / "words.ini", "a/1\r\n\r\nb/2\rno slash\n  \nc/3");
+    EXPECT_EQ(LoadWordLibrary(Lib(), " words "),
+              (LineList{"a/1", "", "b/2", "no slash", "  ", "c/3"}));
+}
+
+TEST_F(LibraryFilesTest, FinalLineBreakAddsNoEmptyLine) {
+    WriteBytes(Lib() / "words.ini", "a/1\r\nb/2\r\n");
+    EXPECT_EQ(LoadWordLibrary(Lib(), "words"), (LineList{"a/1", "b/2"}));
+}
+
+TEST_F(LibraryFilesTest, FindsAGbkNamedLibraryUnderItsUtf8FileName) {
+    WriteBytes(Lib() / u8"英语.ini", "x/y");
+    EXPECT_EQ(LoadWordLibrary(Lib(), Utf8ToGbk("英语")), LineList{"x/y"});
+}
+
+TEST_F(LibraryFilesTest, MissingLibraryGivesNothing) {
+    EXPECT_FALSE(LoadWordLibrary(Lib(), "absent").has_value());
+}
+
+TEST_F(LibraryFilesTest, NameLeadingOutOfTheFolderReadsNothing) {
+    WriteBytes(Root() / "secret.ini", "hidden/line");
+    EXPECT_FALSE(LoadWordLibrary(Lib(), "../secret").has_value());
+}
+
+TEST_F(LibraryFilesTest, CatalogueKeepsBlankItemsInFileOrder) {
+    WriteBytes(Lib() / u8"词库列表.ini", Utf8ToGbk("基础词汇\r\n\r\n 短语 \r\nzeta\r\n"));
+    EXPECT_EQ(LoadCatalogue(Lib()),
+              (LineList{Utf8ToGbk("基础词汇"), "", Utf8ToGbk(" 短语 "), "zeta"}));
+}
+
+TEST_F(LibraryFilesTest, MissingCatalogueGivesNothing) {
+    EXPECT_FALSE(LoadCatalogue(Lib()).has_value());
+}
+
+TEST_F(LibraryFilesTest, TemporaryLibraryReplacesTheFileWithCrLfLines) {
+    const std::filesystem::path file = Lib() / u8"临时词库.ini";
+    WriteBytes(file, "old/content\r\nmore/lines\r\n");
+    ASSERT_TRUE(SaveTemporaryLibrary(Lib(), {"a/1", "", "b/2"}));
+    EXPECT_EQ(ReadBytes(file), "a/1\r\n\r\nb/2\r\n");
+}
+
+TEST_F(LibraryFilesTest, EmptyPoolWritesAnEmptyTemporaryLibrary) {
+    const std::filesystem::path file = Lib() / u8"临时词库.ini";
+    WriteBytes(file, "old/content\r\n");
+    ASSERT_TRUE(SaveTemporaryLibrary(Lib(), {}));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadBytes(file), "");
+}
+
+TEST_F(LibraryFilesTest, TemporaryLibraryReportsAFailedWrite) {
+    std::filesystem::create_directory(Lib() / u8"临时词库.ini");
+    EXPECT_FALSE(SaveTemporaryLibrary(Lib(), {"a/1"}));
+    EXPECT_FALSE(SaveTemporaryLibrary(Root() / "NoSuchFolder", {"a/1"}));
+}
+
+}  // namespace
+}  // namespace glossimo
