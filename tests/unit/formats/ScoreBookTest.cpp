@@ -1,0 +1,195 @@
+#include "records/ScoreBook.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace glossimo {
+namespace {
+
+const std::string kStoredLine =
+    "<LIB>Daily</LIB><LEV>5L</LEV><TMS>0:5:12.345</TMS><TMI>361</TMI><ERR>3</ERR>";
+
+// Builds a book from file bytes, the only way lines get into it besides Update.
+class ScoreBookTest : public test::TempFolderTest {
+  protected:
+    std::filesystem::path File() const { return Root() / kScoreFileName; }
+
+    ScoreBook BookWith(const LineList& lines) {
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        WriteBytes(File(), bytes);
+        ScoreBook book;
+        EXPECT_EQ(book.Load(File()), ScoreBook::LoadResult::Loaded);
+        return book;
+    }
+};
+
+TEST(RecordKeyTest, JoinsLibraryAndLevelElements) {
+    EXPECT_EQ(RecordKey(" Daily ", "5L"), "<LIB> Daily </LIB><LEV>5L</LEV>");
+}
+
+TEST_F(ScoreBookTest, FirstResultAppendsAFullRecordLine) {
+    ScoreBook book = BookWith({"not a record"});
+    EXPECT_TRUE(book.Update("Daily", "5L", "0:5:12.345", 361, 3));
+    EXPECT_EQ(book.Lines(), (LineList{"not a record", kStoredLine}));
+    EXPECT_EQ(book.RecordText("Daily", "5L"), "3ERR/0:5:12.345(R)");
+}
+
+TEST_F(ScoreBookTest, EmptyBookHasNoRecordText) {
+    ScoreBook book;
+    EXPECT_EQ(book.RecordText("Daily", "5L"), "");
+}
+
+TEST_F(ScoreBookTest, RecordTextNeedsTheExactKey) {
+    ScoreBook book = BookWith({kStoredLine});
+    EXPECT_EQ(book.RecordText("Daily ", "5L"), "");
+    EXPECT_EQ(book.RecordText("daily", "5L"), "");
+    EXPECT_EQ(book.RecordText("Daily", "10L"), "");
+}
+
+struct OutcomeCase {
+    const char* name;
+    std::int32_t timeUnits;
+    std::int32_t errors;
+    bool isRecord;
+};
+
+class RecordRuleTest : public ScoreBookTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(RecordRuleTest, FewerErrorsWinThenFewerTimeUnits) {
+    const OutcomeCase& row = GetParam();
+    ScoreBook book = BookWith({kStoredLine});
+    EXPECT_EQ(book.Update("Daily", "5L", "new", row.timeUnits, row.errors), row.isRecord);
+    const std::string expected = row.isRecord ? "<LIB>Daily</LIB><LEV>5L</LEV><TMS>new</TMS><TMI>" +
+                                                    std::to_string(row.timeUnits) + "</TMI><ERR>" +
+                                                    std::to_string(row.errors) + "</ERR>"
+                                              : kStoredLine;
+    EXPECT_EQ(book.Lines(), LineList{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, RecordRuleTest,
+                         ::testing::Values(OutcomeCase{"Equal", 361, 3, false},
+                                           OutcomeCase{"FewerErrorsLongerTime", 5000, 2, true},
+                                           OutcomeCase{"EqualErrorsShorterTime", 360, 3, true},
+                                           OutcomeCase{"EqualErrorsLongerTime", 362, 3, false},
+                                           OutcomeCase{"MoreErrorsShorterTime", 1, 4, false},
+                                           OutcomeCase{"NegativeUnitsStillCompared", -5, 3, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ScoreBookTest, OnlyTheFirstLineWithTheKeyIsReadAndChanged) {
+    const std::string second =
+        "<LIB>Daily</LIB><LEV>5L</LEV><TMS>9:9:9.9</TMS><TMI>9</TMI><ERR>0</ERR>";
+    ScoreBook book = BookWith({"other", kStoredLine, second});
+    EXPECT_EQ(book.RecordText("Daily", "5L"), "3ERR/0:5:12.345(R)");
+    EXPECT_TRUE(book.Update("Daily", "5L", "0:0:1.0", 100, 1));
+    EXPECT_EQ(book.Lines(),
+              (LineList{"other",
+                        "<LIB>Daily</LIB><LEV>5L</LEV><TMS>0:0:1.0</TMS><TMI>100</TMI>"
+                        "<ERR>1</ERR>",
+                        second}));
+}
+
+TEST_F(ScoreBookTest, TextBeforeTheLibraryElementStillMatches) {
+    ScoreBook book = BookWith({"note:" + kStoredLine});
+    EXPECT_EQ(book.RecordText("Daily", "5L"), "3ERR/0:5:12.345(R)");
+    EXPECT_TRUE(book.Update("Daily", "5L", "t", 100, 2));
+    EXPECT_EQ(book.Lines(),
+              LineList{"note:<LIB>Daily</LIB><LEV>5L</LEV><TMS>t</TMS><TMI>100</TMI><ERR>2</ERR>"});
+}
+
+TEST_F(ScoreBookTest, TimeTextIsTrimmedOnThePanel) {
+    ScoreBook book = BookWith({"<LIB>D</LIB><LEV>5L</LEV><TMS> 0:0:1.5\t</TMS><ERR>0</ERR>"});
+    EXPECT_EQ(book.RecordText("D", "5L"), "0ERR/0:0:1.5(R)");
+}
+
+TEST_F(ScoreBookTest, EmptyTimeElementIsShownEmptyAndReplaced) {
+    ScoreBook book = BookWith({"<LIB>D</LIB><LEV>5L</LEV><TMS></TMS><TMI>10</TMI><ERR>2</ERR>"});
+    EXPECT_EQ(book.RecordText("D", "5L"), "2ERR/(R)");
+    EXPECT_TRUE(book.Update("D", "5L", "0:0:0.1", 5, 2));
+    EXPECT_EQ(book.Lines(),
+              LineList{"<LIB>D</LIB><LEV>5L</LEV><TMS>0:0:0.1</TMS><TMI>5</TMI><ERR>2</ERR>"});
+}
+
+TEST_F(ScoreBookTest, MissingTimeElementStaysMissing) {
+    ScoreBook book = BookWith({"<LIB>D</LIB><LEV>5L</LEV><TMI>10</TMI><ERR>2</ERR>"});
+    EXPECT_EQ(book.RecordText("D", "5L"), "2ERR/(R)");
+    EXPECT_TRUE(book.Update("D", "5L", "0:0:0.1", 5, 1));
+    EXPECT_EQ(book.Lines(), LineList{"<LIB>D</LIB><LEV>5L</LEV><TMI>5</TMI><ERR>1</ERR>"});
+}
+
+struct DamageCase {
+    const char* name;
+    std::string storedUnits;
+    std::string storedErrors;
+};
+
+class DamagedRecordTest : public ScoreBookTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedRecordTest, CountsAsBeaten) {
+    const DamageCase& row = GetParam();
+    ScoreBook book = BookWith({"<LIB>D</LIB><LEV>5L</LEV><TMS>x</TMS><TMI>" + row.storedUnits +
+                               "</TMI><ERR>" + row.storedErrors + "</ERR>"});
+    EXPECT_TRUE(book.Update("D", "5L", "0:1:0.0", 69444, 1000));
+    EXPECT_EQ(book.Lines(), LineList{"<LIB>D</LIB><LEV>5L</LEV><TMS>0:1:0.0</TMS><TMI>69444</TMI>"
+                                     "<ERR>1000</ERR>"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedRecordTest,
+                         ::testing::Values(DamageCase{"UnitsNotANumber", "abc", "0"},
+                                           DamageCase{"UnitsEmpty", "", "0"},
+                                           DamageCase{"UnitsFraction", "1.5", "0"},
+                                           DamageCase{"ErrorsNotANumber", "1", "many"},
+                                           DamageCase{"ErrorsWithSpace", "1", " 0"},
+                                           DamageCase{"ErrorsBeyond32Bits", "1", "-9999999999"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ScoreBookTest, LoadReadsEveryLineInOrder) {
+    WriteBytes(File(), kStoredLine + "\r\nfree text\n\r\n");
+    ScoreBook book;
+    EXPECT_EQ(book.Load(File()), ScoreBook::LoadResult::Loaded);
+    EXPECT_EQ(book.Lines(), (LineList{kStoredLine, "free text", ""}));
+}
+
+TEST_F(ScoreBookTest, MissingFileIsCreatedEmpty) {
+    ScoreBook book;
+    EXPECT_EQ(book.Load(File()), ScoreBook::LoadResult::CreatedEmpty);
+    EXPECT_TRUE(book.Lines().empty());
+    ASSERT_TRUE(std::filesystem::is_regular_file(File()));
+    EXPECT_EQ(ReadBytes(File()), "");
+}
+
+TEST_F(ScoreBookTest, FileThatCannotBeCreatedIsReported) {
+    ScoreBook book;
+    EXPECT_EQ(book.Load(Root() / "NoSuchFolder" / kScoreFileName),
+              ScoreBook::LoadResult::CreateFailed);
+    EXPECT_TRUE(book.Lines().empty());
+}
+
+TEST_F(ScoreBookTest, UnreadableEntryIsReportedAndLeftAlone) {
+    ScoreBook book = BookWith({kStoredLine});
+    std::filesystem::remove(File());
+    std::filesystem::create_symlink(File().filename(), File());  // a link to itself never opens
+    EXPECT_EQ(book.Load(File()), ScoreBook::LoadResult::CreateFailed);
+    EXPECT_TRUE(book.Lines().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+}
+
+TEST_F(ScoreBookTest, SaveWritesEveryLineWithCrLf) {
+    ScoreBook book = BookWith({"free text"});
+    book.Update("Daily", "5L", "0:5:12.345", 361, 3);
+    ASSERT_TRUE(book.Save(File()));
+    EXPECT_EQ(ReadBytes(File()), "free text\r\n" + kStoredLine + "\r\n");
+}
+
+TEST_F(ScoreBookTest, FailedSaveKeepsTheBookInMemory) {
+    ScoreBook book = BookWith({kStoredLine});
+    book.Update("Other", "5L", "t", 1, 0);
+    EXPECT_FALSE(book.Save(Root() / "NoSuchFolder" / kScoreFileName));
+    std::filesystem::create_directory(Root() / "Taken");
+    EXPECT_FALSE(book.Save(Root() / "Taken"));
+    EXPECT_EQ(book.Lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace glossimo
