@@ -1,0 +1,69 @@
+#include "game/ChallengeFlow.h"
+
+#include "common/ByteText.h"
+#include "game/Dealing.h"
+#include "game/Messages.h"
+#include "game/StatusPanels.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo {
+namespace {
+void QuitChallenge(GameContext& game) {
+    if (!game.ports.dialogs.AskYesNo(Texts().askQuit, /*defaultNo=*/false)) return;
+    game.state.running = false;
+    game.ports.background.DropPairLines();
+    game.board.ShowAll(false);
+    game.ShowInfo(Texts().challengeQuit);
+    EnableSetup(game, true);
+    game.Play(SoundSlot::GameOver);
+}
+
+void ResetCounters(GameContext& game) {
+    GameState& state = game.state;
+    state.targetPairs = game.setup.levelCount * kPairsPerRound;
+    state.elapsedTime = 0;
+    state.errorCount = 0;
+    state.pairsMatched = 0;
+    ShowAccuracy(game);
+    ShowErrors(game);
+    SetLevel(game, 1);
+    SetScore(game, 0);
+    SetHintsUsed(game, 0);
+}
+
+void StartChallenge(GameContext& game) {
+    const std::string library = game.setup.LibraryText();
+    if (Trim(library).empty()) return;
+    std::optional<LineList> lines = LoadWordLibrary(game.LibraryFolder(), library);
+    if (!lines) {
+        game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
+        return;
+    }
+    game.wordPool = std::move(*lines);
+    game.state.librarySize = static_cast<int>(game.wordPool.size());
+    ResetCounters(game);
+    game.setup.hintEnabled = game.setup.mode == Mode::Study;
+    game.ShowSetup();
+    DealRound(game);
+    game.ShowInfo(LibrarySizeText(library, game.state.librarySize));
+    game.state.running = true;
+    game.ports.view.ShowPanel(StatusPanel::TimeUse, std::string());
+    EnableSetup(game, false);
+}
+}  // namespace
+
+void StartClicked(GameContext& game) {
+    if (game.ports.background.IsFading()) return;
+    if (game.state.running) {
+        QuitChallenge(game);
+    } else {
+        StartChallenge(game);
+    }
+}
+
+void EnableSetup(GameContext& game, bool enabled) {
+    game.setup.setupEnabled = enabled;
+    game.ShowSetup();
+}
+
+}  // namespace glossimo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/GameContext.h"
+
+// Starting and quitting a challenge.
+namespace glossimo {
+
+// The start button: nothing during a fade; asks to quit a running challenge; otherwise loads
+// the chosen library and starts a challenge on it.
+void StartClicked(GameContext& game);
+// Library, mode and level controls usable or not; the start button's caption follows.
+void EnableSetup(GameContext& game, bool enabled);
+
+}  // namespace glossimo

@@ -1,0 +1,89 @@
+#include "game/Dealing.h"
+
+#include "common/ByteText.h"
+#include "game/Matching.h"
+#include "game/Messages.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo {
+namespace {
+void SeedFromClock(GameContext& game) {
+    game.ports.random.Seed(static_cast<std::uint32_t>(game.ports.clock.UtcMsOfDay()));
+}
+
+int PoolSize(const GameContext& game) {
+    return static_cast<int>(game.wordPool.size());
+}
+
+// Takes one random line; false when the draw is over.
+bool DrawOneLine(GameContext& game, bool shrinking) {
+    LineList& pool = game.wordPool;
+    const int drawn = game.ports.random.Below(PoolSize(game));
+    const bool blank = Trim(pool[drawn]).empty();
+    if (!blank) game.roundPairs.push_back(pool[drawn]);
+    if (blank || (shrinking && pool.size() >= 2)) pool.erase(pool.begin() + drawn);
+    return game.roundPairs.size() < kPairsPerRound && !pool.empty();
+}
+
+bool BoldFor(const GameContext& game, CellRole kind) {
+    const Options& options = game.setup.options;
+    return kind == CellRole::Word ? options.fontBold : options.fontBoldChn;
+}
+
+void PlaceRoundTexts(GameContext& game) {
+    for (const std::string& line : game.roundPairs) {
+        PlaceText(game, SplitWordPair(line).word, CellRole::Word);
+    }
+    for (const std::string& line : game.roundPairs) {
+        PlaceText(game, SplitWordPair(line).meaning, CellRole::Meaning);
+    }
+}
+
+void AnnounceLevel(GameContext& game) {
+    const int levelCount = game.setup.levelCount;
+    if (levelCount == 1) return;
+    const int level = game.state.currentLevel;
+    game.speech.Say(level == levelCount ? std::string(kFinalLevelAnnouncement)
+                                        : LevelAnnouncement(level));
+}
+}  // namespace
+
+void DrawRoundPairs(GameContext& game) {
+    if (game.wordPool.empty()) return;
+    const bool shrinking = game.wordPool.size() >= kPairsPerRound;
+    game.roundPairs.clear();
+    SeedFromClock(game);
+    while (DrawOneLine(game, shrinking)) {
+    }
+}
+
+void PlaceText(GameContext& game, const std::string& text, CellRole kind) {
+    SeedFromClock(game);
+    int cell = 0;
+    do {
+        cell = game.ports.random.Below(kCellCount);
+    } while (!game.state.cellTexts[cell].empty());
+    game.state.cellTexts[cell] = text;
+    game.board.Place(cell, text, kind, BoldFor(game, kind));
+}
+
+void DealRound(GameContext& game) {
+    if (game.ports.disappearTimer.IsActive()) FinishDisappearance(game);
+    GameState& state = game.state;
+    state.vanishingPair.reset();
+    game.board.ClearTexts();
+    state.cellTexts.fill(std::string());
+    if (game.wordPool.empty()) return;
+    DrawRoundPairs(game);
+    if (game.roundPairs.size() < kPairsPerRound) return;
+    state.roundMatched = 0;
+    state.selectedText.clear();
+    PlaceRoundTexts(game);
+    game.board.ShowAll(true);
+    game.Play(SoundSlot::Button);
+    state.roundStartTime = game.ports.clock.LocalMsOfDay();
+    game.ShowInfo(std::string());
+    AnnounceLevel(game);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/GameContext.h"
+
+// A round's deal: lines drawn from the word pool and their texts placed on random free cells.
+namespace glossimo {
+
+// Fills the round pairs with up to 18 non-blank lines drawn at random. A pool of 18 lines or
+// more gives up each line drawn (but never its last one); a smaller pool is drawn from with
+// repetition. Blank lines drawn always leave the pool.
+void DrawRoundPairs(GameContext& game);
+
+// Puts a text on a random free cell, re-seeding from the clock first, so placements within
+// one millisecond follow the same sequence and take its first free cell.
+void PlaceText(GameContext& game, const std::string& text, CellRole kind);
+
+// Clears the board and deals the next round: 18 words, then their 18 meanings. A pool that
+// cannot give 18 lines leaves the board cleared and hidden.
+void DealRound(GameContext& game);
+
+}  // namespace glossimo

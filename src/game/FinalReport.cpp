@@ -1,0 +1,42 @@
+#include "game/FinalReport.h"
+
+#include "game/Messages.h"
+#include "game/Statistics.h"
+#include "game/StatusPanels.h"
+
+namespace glossimo {
+namespace {
+void CelebrateRecord(GameContext& game) {
+    game.speech.Say(kNewRecordAnnouncement);
+    game.Play(SoundSlot::NewRecord);
+    game.ports.dialogs.InfoBox(Texts().newRecord);
+    ShowRecord(game);
+}
+
+void RecordStep(GameContext& game, const std::string& timeText, std::int32_t timeUnits) {
+    const GameState& state = game.state;
+    const Setup& setup = game.setup;
+    if (setup.mode == Mode::Study || state.pairsMatched < state.targetPairs) return;
+    if (game.scoreBook.Update(setup.LibraryText(), setup.LevelChoiceText(), timeText, timeUnits,
+                              state.errorCount)) {
+        CelebrateRecord(game);
+    }
+    if (!game.scoreBook.Save(game.ScoreFile())) {
+        game.ports.dialogs.ErrorBox(Texts().scoreFileSaveFailed);
+    }
+}
+}  // namespace
+
+void ShowFinalResults(GameContext& game) {
+    const GameState& state = game.state;
+    const std::int32_t timeUnits = TimeUnits(state.elapsedTime);
+    game.ports.dialogs.InfoBox(Texts().challengeComplete);
+    const std::string timeText = TimeText(state.elapsedTime);
+    game.ports.view.ShowPanel(StatusPanel::TimeUse, TimeUsePanelText(state.errorCount, timeText));
+    const long long estimate = VocabularyEstimate(
+        ChallengeAccuracy(state.targetPairs, state.errorCount), state.librarySize);
+    game.ShowInfo(FinalResultText(game.setup.LibraryText(), state.librarySize, estimate));
+    RecordStep(game, timeText, timeUnits);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,108 @@
+#include "game/Game.h"
+
+#include "game/ChallengeFlow.h"
+#include "game/Dealing.h"
+#include "game/GameContext.h"
+#include "game/Hint.h"
+#include "game/LibraryFormatting.h"
+#include "game/Matching.h"
+#include "game/OptionSwitches.h"
+#include "game/SetupControls.h"
+#include "game/Startup.h"
+
+namespace glossimo {
+
+struct Game::Impl {
+    GameContext game;
+};
+
+Game::Game(Ports ports, std::filesystem::path workDir)
+    : impl_(std::make_unique<Impl>(Impl{GameContext(ports, std::move(workDir))})) {}
+
+Game::~Game() = default;
+
+void Game::Start() {
+    StartUp(impl_->game);
+}
+void Game::Shutdown() {
+    ShutDown(impl_->game);
+}
+
+void Game::StartClicked() {
+    glossimo::StartClicked(impl_->game);
+}
+void Game::HintClicked() {
+    GiveHint(impl_->game);
+}
+void Game::CellClicked(int index) {
+    CheckMatch(impl_->game, index);
+}
+void Game::BoardPressed(bool rightButton) {
+    glossimo::BoardPressed(impl_->game, rightButton);
+}
+void Game::LibraryChosen(int index) {
+    ChooseLibrary(impl_->game, index);
+}
+void Game::LevelChoiceChosen(int index) {
+    ChooseLevelChoice(impl_->game, index);
+}
+void Game::AddLevelClicked() {
+    RaiseLevelCount(impl_->game);
+}
+void Game::RemoveLevelClicked() {
+    LowerLevelCount(impl_->game);
+}
+void Game::StudyModeChosen() {
+    ChooseMode(impl_->game, Mode::Study);
+}
+void Game::MatchModeChosen() {
+    ChooseMode(impl_->game, Mode::Match);
+}
+void Game::HintDelayToggled(bool on) {
+    ToggleHintDelay(impl_->game, on);
+}
+void Game::FontBoldToggled(bool on) {
+    ToggleFontBold(impl_->game, on);
+}
+void Game::FontBoldChnToggled(bool on) {
+    ToggleFontBoldChn(impl_->game, on);
+}
+void Game::SpeechToggled(bool on) {
+    ToggleSpeech(impl_->game, on);
+}
+void Game::MusicToggled(bool on) {
+    ToggleMusic(impl_->game, on);
+}
+void Game::BlockStyleChosen(int index) {
+    ChooseBlockStyle(impl_->game, index);
+}
+void Game::DropDownOpened() {
+    OpenDropDown(impl_->game);
+}
+void Game::FormatLibraryClicked() {
+    FormatSelectedLibrary(impl_->game);
+}
+
+void Game::DisappearTimerFired() {
+    FinishDisappearance(impl_->game);
+}
+
+void Game::FadeFinished() {
+    if (impl_->game.state.running) DealRound(impl_->game);
+}
+
+void Game::MusicNotified() {
+    impl_->game.music.Notified();
+}
+
+const Setup& Game::CurrentSetup() const {
+    return impl_->game.setup;
+}
+const BoardCell& Game::Cell(int index) const {
+    return impl_->game.board.Cell(index);
+}
+bool Game::IsRunning() const {
+    return impl_->game.state.running;
+}
+
+}  // namespace glossimo

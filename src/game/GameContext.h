@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/LineList.h"
+#include "game/BackgroundMusic.h"
+#include "game/Board.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/ReadAloud.h"
+#include "game/Setup.h"
+#include "records/ScoreBook.h"
+#include "settings/SettingsStore.h"
+
+namespace glossimo {
+
+// Everything the main window owns for the game's sake, shared by the rules.
+struct GameContext {
+    GameContext(Ports ports, std::filesystem::path workDir);
+
+    Ports ports;
+    std::filesystem::path workDir;
+    GameState state;
+    Board board;
+    LineList wordPool;
+    LineList roundPairs;  // the lines of the current round, as drawn
+    ScoreBook scoreBook;
+    SettingsStore settingsStore;
+    Setup setup;
+    // Set once the start-up settings load has got far enough for the option handlers' sounds.
+    bool settingsLoaded = false;
+    ReadAloud speech;
+    BackgroundMusic music;
+
+    std::filesystem::path LibraryFolder() const;
+    std::filesystem::path ScoreFile() const;
+    std::filesystem::path SettingsFile() const;
+
+    void ShowInfo(const std::string& text) { ports.view.ShowMessage(text, MessageColour::Info); }
+    void ShowError(const std::string& text) { ports.view.ShowMessage(text, MessageColour::Error); }
+    void Play(SoundSlot slot) { ports.sounds.Play(slot); }
+    void ShowSetup() { ports.view.ShowSetup(setup); }
+};
+
+}  // namespace glossimo

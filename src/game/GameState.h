@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/BoardCell.h"
+
+namespace glossimo {
+
+// Two cells that belong together: a pair waiting to vanish, or a hinted pair.
+struct CellPair {
+    int first = 0;
+    int second = 0;
+    bool Holds(int index) const { return index == first || index == second; }
+};
+
+// The record of the running challenge. The level count is the number in the setup's level box.
+struct GameState {
+    bool running = false;
+    int targetPairs = 0;
+    int currentLevel = 0;
+    int roundMatched = 0;
+    int pairsMatched = 0;
+    int errorCount = 0;
+    int hintsUsed = 0;
+    int librarySize = 0;
+    std::string selectedText;  // empty: nothing selected
+    int selectedCell = 0;      // kept after the selection is cleared
+    std::optional<CellPair> vanishingPair;
+    std::optional<CellPair> hintedPair;             // outlives rounds and challenges
+    std::array<std::string, kCellCount> cellTexts;  // an empty entry is a free cell
+    double elapsedTime = 0;                         // days, summed over finished rounds
+    int roundStartTime = 0;                         // local ms of day of the current deal
+};
+
+}  // namespace glossimo

@@ -1,0 +1,46 @@
+#include "game/Hint.h"
+
+#include <optional>
+
+#include "game/Matching.h"
+#include "game/Messages.h"
+#include "game/PairTest.h"
+#include "game/StatusPanels.h"
+
+namespace glossimo {
+namespace {
+// The visible partner with the lowest cell index.
+std::optional<int> FindPartner(const GameContext& game) {
+    for (int i = 0; i < kCellCount; ++i) {
+        const BoardCell& cell = game.board.Cell(i);
+        if (cell.visible && FindPair(game.roundPairs, game.state.selectedText, cell.text)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void ShowPartner(GameContext& game, int partner) {
+    GameState& state = game.state;
+    game.board.SetFace(state.selectedCell, CellFace::Highlight);
+    game.board.SetFace(partner, CellFace::Highlight);
+    state.hintedPair = CellPair{state.selectedCell, partner};
+    ++state.errorCount;
+    ShowErrors(game);
+    SetHintsUsed(game, state.hintsUsed + 1);
+    ClearSelection(game);
+}
+}  // namespace
+
+void GiveHint(GameContext& game) {
+    if (!game.state.running || !game.setup.hintEnabled) return;
+    if (game.state.selectedText.empty()) {
+        game.ShowError(Texts().selectFirst);
+        game.Play(SoundSlot::DisMatch);
+        return;
+    }
+    game.Play(SoundSlot::Hint);
+    if (const auto partner = FindPartner(game)) ShowPartner(game, *partner);
+}
+
+}  // namespace glossimo

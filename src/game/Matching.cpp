@@ -1,0 +1,116 @@
+#include "game/Matching.h"
+
+#include <optional>
+
+#include "game/Messages.h"
+#include "game/PairTest.h"
+#include "game/RoundEnd.h"
+#include "game/SpokenText.h"
+#include "game/StatusPanels.h"
+
+namespace glossimo {
+namespace {
+void RestoreHintedFaces(GameContext& game) {
+    const std::optional<CellPair>& hinted = game.state.hintedPair;
+    if (!hinted) return;
+    game.board.SetFace(hinted->first, CellFace::Normal);
+    game.board.SetFace(hinted->second, CellFace::Normal);
+}
+
+void Select(GameContext& game, int index) {
+    game.Play(SoundSlot::Select);
+    game.state.selectedCell = index;
+    game.state.selectedText = game.board.Cell(index).text;
+    game.board.SetColour(index, kSelectionColour);
+}
+
+void Mismatch(GameContext& game) {
+    ++game.state.errorCount;
+    ShowErrors(game);
+    ShowAccuracy(game);
+    game.Play(SoundSlot::DisMatch);
+    ClearSelection(game);
+    game.ShowError(Texts().mismatch);
+}
+
+void RemovePair(GameContext& game, CellPair pair) {
+    if (!game.ports.disappearTimer.IsActive() && game.setup.options.hintDelay) {
+        game.state.vanishingPair = pair;
+        game.board.MarkVanishing(pair.first);
+        game.board.MarkVanishing(pair.second);
+        game.ports.disappearTimer.Start();
+        return;
+    }
+    game.board.Hide(pair.first);
+    game.board.Hide(pair.second);
+    game.Play(SoundSlot::Match);
+}
+
+void Match(GameContext& game, const WordPair& matched, CellPair cells) {
+    game.speech.Say(SpokenWord(matched.word));
+    RemovePair(game, cells);
+    const std::string pairLine = matched.word + " = " + matched.meaning;
+    game.ShowInfo(pairLine);
+    GameState& state = game.state;
+    game.ports.background.WritePairLine(state.roundMatched, pairLine);
+    ++state.roundMatched;
+    AddScore(game, 1);
+    ShowAccuracy(game);
+    if (state.roundMatched == kPairsPerRound) EndRound(game);
+}
+
+void SecondClick(GameContext& game, int index) {
+    GameState& state = game.state;
+    const std::string first = std::move(state.selectedText);
+    state.selectedText.clear();
+    const auto matched = FindPair(game.roundPairs, first, game.board.Cell(index).text);
+    if (matched) {
+        Match(game, *matched, CellPair{state.selectedCell, index});
+    } else {
+        Mismatch(game);
+    }
+}
+}  // namespace
+
+void CheckMatch(GameContext& game, int index) {
+    GameState& state = game.state;
+    if (state.vanishingPair && state.vanishingPair->Holds(index)) return;
+    RestoreHintedFaces(game);
+    if (!state.selectedText.empty() && index == state.selectedCell) {
+        game.Play(SoundSlot::Cancel);
+        ClearSelection(game);
+        return;
+    }
+    game.ShowInfo(game.board.Cell(index).text);
+    if (state.selectedText.empty()) {
+        Select(game, index);
+    } else {
+        SecondClick(game, index);
+    }
+}
+
+void BoardPressed(GameContext& game, bool rightButton) {
+    if (!rightButton || game.state.selectedText.empty()) return;
+    game.Play(SoundSlot::Cancel);
+    ClearSelection(game);
+}
+
+void ClearSelection(GameContext& game) {
+    game.state.selectedText.clear();
+    game.board.RestoreKindColour(game.state.selectedCell);
+    game.ShowInfo(std::string());
+}
+
+void FinishDisappearance(GameContext& game) {
+    const std::optional<CellPair> pair = game.state.vanishingPair;
+    if (!pair) {
+        game.ports.disappearTimer.Stop();
+        return;
+    }
+    game.board.HideWithNormalFace(pair->first);
+    game.board.HideWithNormalFace(pair->second);
+    game.ports.disappearTimer.Stop();
+    game.Play(SoundSlot::Match);
+}
+
+}  // namespace glossimo

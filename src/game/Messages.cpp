@@ -1,0 +1,82 @@
+#include "game/Messages.h"
+
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+Messages BuildTexts() {
+    Messages m;
+    m.mismatch = Utf8ToGbk("匹配不正确，不能消除!");
+    m.selectFirst = Utf8ToGbk("请先选择一个方块!");
+    m.challengeQuit = Utf8ToGbk("已退出本次挑战!");
+    m.blockStyleChanged = Utf8ToGbk("改变的方块外观将在下次运行时看到。");
+    m.speechFailed = Utf8ToGbk("语音朗读出错!");
+    m.challengeComplete = Utf8ToGbk("任务完成!");
+    m.newRecord = Utf8ToGbk("刷新纪录!");
+    m.nextLevel = Utf8ToGbk("点击进入下一关!");
+    m.settingsCreated = Utf8ToGbk("配置文件未找到，自动生成!");
+    m.askQuit = Utf8ToGbk("是否结束本次挑战？");
+    m.askSaveRemaining = Utf8ToGbk("是否将乘余单词保存到临时词库？");
+    m.libraryNotFound = Utf8ToGbk("所选词库文件未找到!");
+    m.catalogueNotFound = Utf8ToGbk("词库列表文件未找到!");
+    m.temporarySaveFailed = Utf8ToGbk("保存到临时词库失败!");
+    m.scoreFileCreateFailed = Utf8ToGbk("生成历史文件出错!");
+    m.scoreFileSaveFailed = Utf8ToGbk("无法保存纪录文件!");
+    m.settingsSaveFailed = Utf8ToGbk("无法保存配置文件!");
+    m.musicFileFailed = Utf8ToGbk("播放文件出错!");
+    m.speechEngineMissing = Utf8ToGbk("我的TTS语音引擎没安装就听不到语音朗读!");
+    m.noSoundDevice = Utf8ToGbk("没有检测到声卡,朗读功能不能启动！");
+    m.formatReadFailed = Utf8ToGbk("无法读取所选词库文件!");
+    m.formatWriteFailed = Utf8ToGbk("无法写入所选词库文件!");
+    m.caption = "GlossimoV1.98B";
+    return m;
+}
+
+std::string Framed(std::string_view before, long long number, std::string_view after) {
+    return Utf8ToGbk(before) + std::to_string(number) + Utf8ToGbk(after);
+}
+}  // namespace
+
+const Messages& Texts() {
+    static const Messages texts = BuildTexts();
+    return texts;
+}
+
+std::string LevelAnnouncement(int level) {
+    return "Level " + std::to_string(level);
+}
+
+std::string LibrarySizeText(std::string_view library, int size) {
+    return Utf8ToGbk("《") + std::string(library) + Framed("》总词汇量：", size, "个");
+}
+
+std::string FinalResultText(std::string_view library, int size, long long estimate) {
+    return LibrarySizeText(library, size) +
+           Framed(";\r\n本次游戏中测试出您所掌握的词汇量为：", estimate, "个。");
+}
+
+std::string LevelPanelText(int level) {
+    return Framed("第", level, "关");
+}
+
+std::string RatioPanelText(std::string_view accuracy) {
+    return Utf8ToGbk("准确率:") + std::string(accuracy) + "%";
+}
+
+std::string HintsPanelText(int hints) {
+    return Framed("已提示:", hints, "次");
+}
+
+std::string ScorePanelText(int pairs) {
+    return Framed("消去:", pairs, "对");
+}
+
+std::string ErrorPanelText(int errors) {
+    return Framed("错误:", errors, "个");
+}
+
+std::string TimeUsePanelText(int errors, std::string_view timeText) {
+    return std::to_string(errors) + "ERR/" + std::string(timeText);
+}
+
+}  // namespace glossimo

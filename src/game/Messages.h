@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every text the rules show or speak, GBK bytes, each written in one place.
+namespace glossimo {
+
+struct Messages {
+    // The message area.
+    std::string mismatch;
+    std::string selectFirst;
+    std::string challengeQuit;
+    std::string blockStyleChanged;
+    std::string speechFailed;
+    // Information boxes.
+    std::string challengeComplete;
+    std::string newRecord;
+    std::string nextLevel;
+    std::string settingsCreated;
+    // Questions.
+    std::string askQuit;
+    std::string askSaveRemaining;
+    // Error boxes and the plain message.
+    std::string libraryNotFound;
+    std::string catalogueNotFound;
+    std::string temporarySaveFailed;
+    std::string scoreFileCreateFailed;
+    std::string scoreFileSaveFailed;
+    std::string settingsSaveFailed;
+    std::string musicFileFailed;
+    std::string speechEngineMissing;
+    std::string noSoundDevice;
+    // Failures of the formatting tool, thrown to the window.
+    std::string formatReadFailed;
+    std::string formatWriteFailed;
+    std::string caption;
+};
+
+const Messages& Texts();
+
+// Spoken announcements, plain English.
+inline constexpr std::string_view kSpeechGreeting = "TTS Working!";
+inline constexpr std::string_view kFinalLevelAnnouncement = "Final Level";
+inline constexpr std::string_view kNewRecordAnnouncement = "New Record!";
+inline constexpr std::string_view kMusicAnnouncement = "Music";
+std::string LevelAnnouncement(int level);
+
+// "《library》总词汇量：n个", shown when a challenge starts.
+std::string LibrarySizeText(std::string_view library, int size);
+// The start text followed by ";", a line break and the vocabulary estimate.
+std::string FinalResultText(std::string_view library, int size, long long estimate);
+
+// The status panels.
+std::string LevelPanelText(int level);
+std::string RatioPanelText(std::string_view accuracy);
+std::string HintsPanelText(int hints);
+std::string ScorePanelText(int pairs);
+std::string ErrorPanelText(int errors);
+std::string TimeUsePanelText(int errors, std::string_view timeText);
+
+}  // namespace glossimo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/ports/Dialogs.h"
+#include "game/ports/GameView.h"
+#include "game/ports/SpeechEngine.h"
+
+namespace glossimo {
+
+// The read-aloud option's engine: open while the option works, closed otherwise.
+class ReadAloud {
+  public:
+    ReadAloud(SpeechEngine& engine, Dialogs& dialogs, GameView& view)
+        : engine_(engine), dialogs_(dialogs), view_(view) {}
+
+    bool IsOn() const { return on_; }
+
+    // Opens a fresh engine at reading speed, saying the greeting when asked. A machine without
+    // a sound device, or an engine that fails, is reported and leaves speech off.
+    void SwitchOn(bool greet);
+    void SwitchOff();
+    // Hands the text to the engine while speech is on; an engine error is shown in the message
+    // area and play goes on.
+    void Say(std::string_view text);
+
+  private:
+    bool Open(bool greet);
+    void Fail();
+
+    SpeechEngine& engine_;
+    Dialogs& dialogs_;
+    GameView& view_;
+    bool on_ = false;
+};
+
+}  // namespace glossimo

@@ -1,0 +1,47 @@
+#include "game/RoundEnd.h"
+
+#include "game/ChallengeFlow.h"
+#include "game/FinalReport.h"
+#include "game/Messages.h"
+#include "game/Statistics.h"
+#include "game/StatusPanels.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo {
+namespace {
+void OfferTemporaryLibrary(GameContext& game) {
+    Dialogs& dialogs = game.ports.dialogs;
+    if (!dialogs.AskYesNo(Texts().askSaveRemaining, /*defaultNo=*/true)) return;
+    if (!SaveTemporaryLibrary(game.LibraryFolder(), game.wordPool)) {
+        dialogs.ErrorBox(Texts().temporarySaveFailed);
+    }
+}
+
+void CompleteChallenge(GameContext& game) {
+    game.Play(SoundSlot::GameComplete);
+    game.state.running = false;
+    EnableSetup(game, true);
+    ShowFinalResults(game);
+    OfferTemporaryLibrary(game);
+    game.ports.background.ShowNextBackground();
+}
+
+void GoToNextLevel(GameContext& game) {
+    game.ports.dialogs.InfoBox(Texts().nextLevel);
+    AddLevel(game, 1);
+    game.ports.background.ShowNextBackground();
+}
+}  // namespace
+
+void EndRound(GameContext& game) {
+    GameState& state = game.state;
+    state.elapsedTime += RoundDays(state.roundStartTime, game.ports.clock.LocalMsOfDay());
+    game.ports.background.ShowRoundSummary();
+    if (game.setup.levelCount == state.currentLevel) {
+        CompleteChallenge(game);
+    } else {
+        GoToNextLevel(game);
+    }
+}
+
+}  // namespace glossimo

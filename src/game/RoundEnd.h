@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/GameContext.h"
+
+namespace glossimo {
+
+// The 18th match of a round: the round's time is added, the summary shown, and either the
+// next level follows the fade or the challenge is complete.
+void EndRound(GameContext& game);
+
+}  // namespace glossimo

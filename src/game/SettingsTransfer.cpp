@@ -1,0 +1,87 @@
+#include "game/SettingsTransfer.h"
+
+#include <system_error>
+
+#include "game/Messages.h"
+#include "game/OptionSwitches.h"
+#include "game/SetupControls.h"
+#include "settings/Settings.h"
+
+namespace glossimo {
+namespace {
+bool IsMissing(const std::filesystem::path& file) {
+    std::error_code error;
+    return !std::filesystem::exists(file, error) && !error;
+}
+
+Settings CreateSettingsFile(GameContext& game) {
+    game.ports.dialogs.InfoBox(Texts().settingsCreated);
+    const Settings initial;
+    WriteSettings(game.settingsStore, initial);
+    SaveSettingsFile(game.SettingsFile(), game.settingsStore);
+    return initial;
+}
+
+Settings ReadStoredSettings(GameContext& game) {
+    if (IsMissing(game.SettingsFile())) return CreateSettingsFile(game);
+    std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
+    if (!loaded) return Settings{};
+    game.settingsStore = std::move(*loaded);
+    return ReadSettings(game.settingsStore);
+}
+
+void ApplyOption(GameContext& game, bool shown, bool stored, void (*toggle)(GameContext&, bool)) {
+    if (shown != stored) toggle(game, stored);
+}
+
+void ApplyOptions(GameContext& game, const Settings& stored) {
+    const Options& shown = game.setup.options;
+    ApplyOption(game, shown.hintDelay, stored.hintDelay, ToggleHintDelay);
+    ApplyOption(game, shown.fontBold, stored.fontBold, ToggleFontBold);
+    ApplyOption(game, shown.fontBoldChn, stored.fontBoldChn, ToggleFontBoldChn);
+    ApplyOption(game, shown.tts, stored.tts, ToggleSpeech);
+    ApplyOption(game, shown.music, stored.music, ToggleMusic);
+}
+
+void ApplySkin(GameContext& game, int skin) {
+    game.setup.options.blockSkin = skin >= 0 && skin <= 2 ? skin : -1;
+    game.ports.view.UseSkin(skin);
+}
+
+Settings ShownSettings(const GameContext& game) {
+    const WindowPosition position = game.ports.view.CurrentWindowPosition();
+    const Options& options = game.setup.options;
+    Settings shown;
+    shown.left = position.left;
+    shown.top = position.top;
+    shown.hintDelay = options.hintDelay;
+    shown.fontBold = options.fontBold;
+    shown.fontBoldChn = options.fontBoldChn;
+    shown.tts = options.tts;
+    shown.music = options.music;
+    shown.blockSkin = options.blockSkin;
+    shown.wordLib = game.setup.libraryIndex;
+    return shown;
+}
+}  // namespace
+
+void LoadSettings(GameContext& game) {
+    game.settingsLoaded = false;
+    const Settings stored = ReadStoredSettings(game);
+    ApplyOptions(game, stored);
+    game.ports.view.SetCaption(Texts().caption);
+    ApplySkin(game, stored.blockSkin);
+    SelectLibrary(game.setup, stored.wordLib);
+    game.ShowSetup();
+    game.settingsLoaded = true;
+    game.ports.view.MoveWindow({stored.left, stored.top});
+}
+
+void SaveSettings(GameContext& game) {
+    WriteSettings(game.settingsStore, ShownSettings(game));
+    if (!SaveSettingsFile(game.SettingsFile(), game.settingsStore)) {
+        game.ports.dialogs.ErrorBox(Texts().settingsSaveFailed);
+    }
+}
+
+}  // namespace glossimo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/GameContext.h"
+
+// The settings file and the controls it feeds.
+namespace glossimo {
+
+// Applies Config.ini to the controls: the option boxes in order (each box that changes runs
+// its handler, silently), the caption, the block skin, the library choice, the window
+// position. A missing file is announced and written with the initial values; a file that
+// cannot be read leaves the initial values. Either way start-up goes on.
+void LoadSettings(GameContext& game);
+// Writes the controls' state into the store and the store to Config.ini; lines of the store
+// that are no settings are kept.
+void SaveSettings(GameContext& game);
+
+}  // namespace glossimo

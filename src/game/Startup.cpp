@@ -1,0 +1,61 @@
+#include "game/Startup.h"
+
+#include "game/Messages.h"
+#include "game/SettingsTransfer.h"
+#include "game/SetupControls.h"
+#include "game/StatusPanels.h"
+#include "library/WordLibrary.h"
+#include "settings/Settings.h"
+
+namespace glossimo {
+namespace {
+void LoadScoreBook(GameContext& game) {
+    if (game.scoreBook.Load(game.ScoreFile()) == ScoreBook::LoadResult::CreateFailed) {
+        game.ports.dialogs.ErrorBox(Texts().scoreFileCreateFailed);
+    }
+}
+
+void LoadLibraryCatalogue(GameContext& game) {
+    const int storedIndex = ReadSettings(game.settingsStore).wordLib;
+    std::optional<LineList> catalogue = LoadCatalogue(game.LibraryFolder());
+    if (!catalogue) {
+        game.ports.dialogs.ErrorBox(Texts().catalogueNotFound);
+        return;
+    }
+    game.setup.libraries = std::move(*catalogue);
+    SelectLibrary(game.setup, storedIndex);
+    game.ShowSetup();
+    ShowRecord(game);
+}
+
+void FillLevelChoices(GameContext& game) {
+    game.setup.levelChoicesFilled = true;
+    game.setup.levelChoiceIndex = 0;
+    game.ShowSetup();
+    // The catalogue's refresh came before the level list had entries, so it could not show
+    // the single-level record yet.
+    ShowRecord(game);
+}
+}  // namespace
+
+void StartUp(GameContext& game) {
+    LoadSettings(game);
+    game.board.ApplyNormalFaceToAll();
+    LoadScoreBook(game);
+    game.wordPool.clear();
+    game.roundPairs.clear();
+    game.board.ShowAll(false);
+    LoadLibraryCatalogue(game);
+    FillLevelChoices(game);
+    game.state.selectedCell = 0;
+    if (game.setup.options.music) game.music.StartOver();
+}
+
+void ShutDown(GameContext& game) {
+    game.wordPool.clear();
+    game.roundPairs.clear();
+    game.speech.SwitchOff();
+    SaveSettings(game);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/GameContext.h"
+
+namespace glossimo {
+
+// The main window's creation, from the settings to the music.
+void StartUp(GameContext& game);
+// The main window's destruction: speech released, settings written.
+void ShutDown(GameContext& game);
+
+}  // namespace glossimo

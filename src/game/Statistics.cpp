@@ -1,0 +1,57 @@
+#include "game/Statistics.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace glossimo {
+namespace {
+// The default rounding mode sends ties to the even neighbour.
+long long RoundToEven(long double value) {
+    return static_cast<long long>(std::nearbyint(value));
+}
+
+long long WithinDay(long long ms) {
+    return ((ms % kMsPerDay) + kMsPerDay) % kMsPerDay;
+}
+}  // namespace
+
+double RunningAccuracy(int pairsMatched, int errorCount) {
+    if (pairsMatched <= 0 || pairsMatched < errorCount) return 0.0;
+    const long double kept = static_cast<long double>(pairsMatched) - errorCount;
+    return static_cast<double>(kept / pairsMatched * 100);
+}
+
+double ChallengeAccuracy(int targetPairs, int errorCount) {
+    if (targetPairs <= 0 || targetPairs < errorCount) return 0.0;
+    const long double kept = static_cast<long double>(targetPairs) - errorCount;
+    return static_cast<double>(kept / targetPairs * 100);
+}
+
+std::string FormatAccuracy(double percent) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
+}
+
+std::string TimeText(double days) {
+    const long long ms = WithinDay(RoundToEven(static_cast<long double>(days) * kMsPerDay));
+    return std::to_string(ms / 3'600'000) + ":" + std::to_string(ms / 60'000 % 60) + ":" +
+           std::to_string(ms / 1000 % 60) + "." + std::to_string(ms % 1000);
+}
+
+std::int32_t TimeUnits(double days) {
+    const long long units = RoundToEven(static_cast<long double>(days) * 100'000'000);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(units));
+}
+
+long long VocabularyEstimate(double challengeAccuracy, int librarySize) {
+    return RoundToEven(static_cast<long double>(challengeAccuracy) * librarySize / 100);
+}
+
+double RoundDays(int startMsOfDay, int endMsOfDay) {
+    const long long ms = WithinDay(static_cast<long long>(endMsOfDay) - startMsOfDay);
+    return static_cast<double>(static_cast<long double>(ms) / kMsPerDay);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The accuracy, time and vocabulary figures of a challenge. Percentages and day fractions are
+// computed in extended precision; every rounding to a whole number goes to the even neighbour
+// on a tie.
+namespace glossimo {
+
+inline constexpr long long kMsPerDay = 86'400'000;
+
+// (pairs - errors) / pairs x 100; 0 without attempts or with more errors than pairs.
+double RunningAccuracy(int pairsMatched, int errorCount);
+// (target - errors) / target x 100; 0 with more errors than the target.
+double ChallengeAccuracy(int targetPairs, int errorCount);
+// Two decimals with "." whatever the locale: 66.67, 0.00, 100.00.
+std::string FormatAccuracy(double percent);
+
+// "h:m:s.ms" of the time within its last day, each field without leading zeros: 0:3:7.45.
+std::string TimeText(double days);
+// Days x 10^8, rounded, kept as its low 32 bits.
+std::int32_t TimeUnits(double days);
+// ChallengeAccuracy x librarySize / 100, rounded.
+long long VocabularyEstimate(double challengeAccuracy, int librarySize);
+
+// Days from one local time of day to a later one; a span across midnight counts in full.
+double RoundDays(int startMsOfDay, int endMsOfDay);
+
+}  // namespace glossimo
