@@ -1,0 +1,83 @@
+#include "settings/Settings.h"
+
+#include <limits>
+#include <string>
+
+#include "common/ByteText.h"
+#include "common/FileIo.h"
+#include "settings/SettingsCipher.h"
+
+namespace glossimo {
+namespace {
+constexpr std::string_view kLeft = "Left";
+constexpr std::string_view kTop = "Top";
+constexpr std::string_view kHintDelay = "HintDelay";
+constexpr std::string_view kFontBold = "FontBold";
+constexpr std::string_view kFontBoldChn = "FontBoldChn";
+constexpr std::string_view kTts = "TTS";
+constexpr std::string_view kMusic = "Music";
+constexpr std::string_view kBlockSkin = "BlockSkin";
+constexpr std::string_view kWordLib = "WordLib";
+
+bool ReadSwitch(const SettingsStore& store, std::string_view name) {
+    return store.Get(name) == "1";
+}
+
+// A missing, damaged or out-of-range value keeps the default, so one bad key never stops
+// the rest of the settings from loading.
+int ReadInteger(const SettingsStore& store, std::string_view name, int fallback) {
+    long long value = 0;
+    if (!ParseDecimal(store.Get(name), value)) return fallback;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return fallback;
+    }
+    return static_cast<int>(value);
+}
+
+void WriteSwitch(SettingsStore& store, std::string_view name, bool on) {
+    store.Set(name, on ? "1" : "0");
+}
+
+void WriteInteger(SettingsStore& store, std::string_view name, int value) {
+    store.Set(name, std::to_string(value));
+}
+}  // namespace
+
+Settings ReadSettings(const SettingsStore& store) {
+    const Settings defaults;
+    Settings settings;
+    settings.left = ReadInteger(store, kLeft, defaults.left);
+    settings.top = ReadInteger(store, kTop, defaults.top);
+    settings.hintDelay = ReadSwitch(store, kHintDelay);
+    settings.fontBold = ReadSwitch(store, kFontBold);
+    settings.fontBoldChn = ReadSwitch(store, kFontBoldChn);
+    settings.tts = ReadSwitch(store, kTts);
+    settings.music = ReadSwitch(store, kMusic);
+    settings.blockSkin = ReadInteger(store, kBlockSkin, defaults.blockSkin);
+    settings.wordLib = ReadInteger(store, kWordLib, defaults.wordLib);
+    return settings;
+}
+
+void WriteSettings(SettingsStore& store, const Settings& settings) {
+    WriteInteger(store, kLeft, settings.left);
+    WriteInteger(store, kTop, settings.top);
+    WriteSwitch(store, kHintDelay, settings.hintDelay);
+    WriteSwitch(store, kFontBold, settings.fontBold);
+    WriteSwitch(store, kFontBoldChn, settings.fontBoldChn);
+    WriteSwitch(store, kTts, settings.tts);
+    WriteSwitch(store, kMusic, settings.music);
+    WriteInteger(store, kBlockSkin, settings.blockSkin);
+    WriteInteger(store, kWordLib, settings.wordLib);
+}
+
+std::optional<SettingsStore> LoadSettingsFile(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) return std::nullopt;
+    return SettingsStore(SplitLines(DecodeSettingsText(*bytes)));
+}
+
+bool SaveSettingsFile(const std::filesystem::path& file, const SettingsStore& store) {
+    return WriteFileAtomically(file, EncodeSettingsText(JoinLines(store.Lines())));
+}
+
+}  // namespace glossimo

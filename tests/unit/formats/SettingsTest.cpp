@@ -1,0 +1,184 @@
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "settings/SettingsCipher.h"
+
+namespace glossimo {
+namespace {
+
+const LineList kAllOn = {"Left=100", "Top=-20", "HintDelay=1", "FontBold=1", "FontBoldChn=1",
+                         "TTS=1",    "Music=1", "BlockSkin=2", "WordLib=5"};
+
+LineList Without(const std::string& prefix) {
+    LineList lines;
+    for (const std::string& line : kAllOn) {
+        if (line.rfind(prefix, 0) != 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ReadSettingsTest, ReadsEveryKey) {
+    const Settings expected{100, -20, true, true, true, true, true, 2, 5};
+    EXPECT_EQ(ReadSettings(SettingsStore(kAllOn)), expected);
+}
+
+TEST(ReadSettingsTest, EmptyStoreTurnsSwitchesOffAndKeepsIntegerDefaults) {
+    Settings expected;
+    expected.hintDelay = expected.fontBold = expected.fontBoldChn = false;
+    expected.tts = expected.music = false;
+    EXPECT_EQ(ReadSettings(SettingsStore()), expected);
+}
+
+TEST(ReadSettingsTest, MissingMusicReadsOff) {
+    Settings settings = ReadSettings(SettingsStore(Without("Music=")));
+    EXPECT_FALSE(settings.music);
+    EXPECT_TRUE(settings.tts);
+}
+
+struct SwitchCase {
+    const char* name;
+    std::string value;
+    bool on;
+};
+
+class SwitchValueTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchValueTest, OnExactlyWhenTheValueIsOne) {
+    EXPECT_EQ(ReadSettings(SettingsStore({"HintDelay=" + GetParam().value})).hintDelay,
+              GetParam().on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SwitchValueTest,
+    ::testing::Values(SwitchCase{"One", "1", true}, SwitchCase{"Zero", "0", false},
+                      SwitchCase{"OneWithTrailingSpace", "1 ", false},
+                      SwitchCase{"OneWithLeadingSpace", " 1", false}, SwitchCase{"Two", "2", false},
+                      SwitchCase{"Empty", "", false}, SwitchCase{"Word", "true", false}),
+    [](const auto& info) { return info.param.name; });
+
+struct IntegerCase {
+    const char* name;
+    std::string value;
+    int expected;
+};
+
+class IntegerValueTest : public ::testing::TestWithParam<IntegerCase> {};
+
+// WordLib's default, -1, tells a refused value from one read as 0.
+TEST_P(IntegerValueTest, DecimalOrDefault) {
+    const SettingsStore store({"WordLib=" + GetParam().value});
+    EXPECT_EQ(ReadSettings(store).wordLib, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, IntegerValueTest,
+    ::testing::Values(IntegerCase{"Positive", "2", 2}, IntegerCase{"Negative", "-7", -7},
+                      IntegerCase{"Zero", "0", 0}, IntegerCase{"Plus", "+1", 1},
+                      IntegerCase{"Largest", "2147483647", 2147483647},
+                      IntegerCase{"Smallest", "-2147483648", -2147483647 - 1},
+                      IntegerCase{"TooLarge", "2147483648", -1},
+                      IntegerCase{"FarTooSmall", "-99999999999", -1},
+                      IntegerCase{"Word", "ruby", -1}, IntegerCase{"Empty", "", -1},
+                      IntegerCase{"Fraction", "1.5", -1}, IntegerCase{"Spaced", " 1", -1},
+                      IntegerCase{"Hex", "0x1", -1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadSettingsTest, MissingIntegerKeysKeepTheirDefaults) {
+    const Settings defaults;
+    const Settings settings = ReadSettings(SettingsStore({"HintDelay=1"}));
+    EXPECT_EQ(settings.left, defaults.left);
+    EXPECT_EQ(settings.top, defaults.top);
+    EXPECT_EQ(settings.blockSkin, defaults.blockSkin);
+    EXPECT_EQ(settings.wordLib, defaults.wordLib);
+}
+
+TEST(WriteSettingsTest, NewStoreGetsTheKeysInOrder) {
+    SettingsStore store;
+    WriteSettings(store, Settings{});
+    EXPECT_EQ(store.Lines(),
+              (LineList{"Left=19", "Top=7", "HintDelay=1", "FontBold=1", "FontBoldChn=1", "TTS=0",
+                        "Music=1", "BlockSkin=0", "WordLib=-1"}));
+}
+
+TEST(WriteSettingsTest, OtherLinesStayAndKnownKeysAreUpdatedInPlace) {
+    SettingsStore store({"Player=Li", "music=0", "", "top=5", "junk"});
+    WriteSettings(store, Settings{-3, 40, false, true, false, true, true, -1, 2});
+    EXPECT_EQ(store.Lines(),
+              (LineList{"Player=Li", "Music=1", "", "Top=40", "junk", "Left=-3", "HintDelay=0",
+                        "FontBold=1", "FontBoldChn=0", "TTS=1", "BlockSkin=-1", "WordLib=2"}));
+}
+
+TEST(WriteSettingsTest, WrittenSettingsReadBackUnchanged) {
+    const Settings settings{-5000, 99999, false, true, false, true, false, 1, 0};
+    SettingsStore store;
+    WriteSettings(store, settings);
+    EXPECT_EQ(ReadSettings(store), settings);
+}
+
+class SettingsFileTest : public test::TempFolderTest {
+  protected:
+    std::filesystem::path File() const { return Root() / kSettingsFileName; }
+};
+
+TEST_F(SettingsFileTest, FileIsTheScrambledTextAsOneRunOfDigits) {
+    ASSERT_TRUE(SaveSettingsFile(File(), SettingsStore({"A=1", "B=2"})));
+    const std::string bytes = ReadBytes(File());
+    EXPECT_EQ(bytes, EncodeSettingsText("A=1\r\nB=2\r\n"));
+    EXPECT_EQ(bytes.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, LoadSplitsTheTextAtEveryKindOfLineBreak) {
+    WriteBytes(File(), EncodeSettingsText("A=1\rB=2\nC=3\r\nD=4"));
+    const auto store = LoadSettingsFile(File());
+    ASSERT_TRUE(store.has_value());
+    EXPECT_EQ(store->Lines(), (LineList{"A=1", "B=2", "C=3", "D=4"}));
+}
+
+TEST_F(SettingsFileTest, MissingFileGivesNothing) {
+    EXPECT_FALSE(LoadSettingsFile(File()).has_value());
+}
+
+TEST_F(SettingsFileTest, EmptyFileGivesAnEmptyStore) {
+    WriteBytes(File(), "");
+    const auto store = LoadSettingsFile(File());
+    ASSERT_TRUE(store.has_value());
+    EXPECT_TRUE(store->Lines().empty());
+}
+
+TEST_F(SettingsFileTest, DamagedValuesKeepDefaultsAndNothingElseIsLost) {
+    WriteBytes(File(), EncodeSettingsText("Left=far\r\nNote=keep me\r\nTop=\r\nTTS=1\r\n"));
+    auto store = LoadSettingsFile(File());
+    ASSERT_TRUE(store.has_value());
+    const Settings settings = ReadSettings(*store);
+    EXPECT_EQ(settings.left, Settings{}.left);
+    EXPECT_EQ(settings.top, Settings{}.top);
+    EXPECT_TRUE(settings.tts);
+    WriteSettings(*store, settings);
+    ASSERT_TRUE(SaveSettingsFile(File(), *store));
+    EXPECT_EQ(LoadSettingsFile(File())->Lines(),
+              (LineList{"Left=19", "Note=keep me", "Top=7", "TTS=1", "HintDelay=0", "FontBold=0",
+                        "FontBoldChn=0", "Music=0", "BlockSkin=0", "WordLib=-1"}));
+}
+
+TEST_F(SettingsFileTest, ForeignBytesLoadWithDefaultsAndSurviveTheNextSave) {
+    WriteBytes(File(), "Left=5\r\nthis file was never scrambled\r\n");
+    auto store = LoadSettingsFile(File());
+    ASSERT_TRUE(store.has_value());
+    const LineList foreign = store->Lines();
+    EXPECT_EQ(ReadSettings(*store).wordLib, -1);
+    WriteSettings(*store, ReadSettings(*store));
+    ASSERT_TRUE(SaveSettingsFile(File(), *store));
+    const LineList reloaded = LoadSettingsFile(File())->Lines();
+    ASSERT_GE(reloaded.size(), foreign.size());
+    EXPECT_TRUE(std::equal(foreign.begin(), foreign.end(), reloaded.begin()));
+}
+
+TEST_F(SettingsFileTest, FailedSaveIsReported) {
+    std::filesystem::create_directory(File());
+    EXPECT_FALSE(SaveSettingsFile(File(), SettingsStore({"A=1"})));
+}
+
+}  // namespace
+}  // namespace glossimo
