@@ -1,0 +1,52 @@
+#include <QDir>
+#include <filesystem>
+
+#include "app/DataFolder.h"
+#include "app/SilentAudio.h"
+#include "common/StandardRandom.h"
+#include "common/SystemClock.h"
+#include "ui/DesktopLinks.h"
+#include "ui/FontSubstitutes.h"
+#include "ui/FormMain.h"
+#include "ui/GameApplication.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WindowTitle.h"
+
+namespace {
+
+// The game reads and writes its files in the player's own folder, which starts as a copy of
+// the shipped data, so the player's settings and records never land in the installation.
+std::filesystem::path PrepareWorkingFolder() {
+    const std::filesystem::path player = glossimo::PlayerDataFolder();
+    const std::filesystem::path executableDir =
+        QCoreApplication::applicationDirPath().toStdString();
+    if (const auto shipped = glossimo::ShippedDataFolder(executableDir)) {
+        glossimo::SeedDataFolder(*shipped, player);
+    }
+    std::filesystem::create_directories(player);
+    QDir::setCurrent(QString::fromStdString(player.string()));
+    return player;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    glossimo::GameApplication app(argc, argv);
+    QCoreApplication::setApplicationName(glossimo::kWindowTitle);
+    glossimo::RegisterFontSubstitutes();
+    const std::filesystem::path workDir = PrepareWorkingFolder();
+
+    glossimo::MessageBoxes boxes;
+    app.SetFailureReport([&boxes](const QString& text) { boxes.FailureBox(text); });
+    glossimo::SilentSounds sounds;
+    glossimo::NoSpeechEngine speech;
+    glossimo::NoMusicPlayer music;
+    glossimo::SystemClock clock;
+    glossimo::StandardRandom random;
+    glossimo::DesktopLinks links;
+    glossimo::FormMain form({boxes, sounds, speech, music, clock, random, links}, workDir);
+    boxes.SetOwner(&form);
+    app.RunGuarded([&form] { form.Start(); });
+    form.show();
+    return app.exec();
+}

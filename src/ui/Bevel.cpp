@@ -1,0 +1,21 @@
+#include "ui/Bevel.h"
+
+#include <QPainter>
+
+#include "ui/WidgetLook.h"
+
+namespace glossimo {
+
+void DrawBevel(QPainter& painter, const QRect& rect, BevelLook look) {
+    const bool raised = look == BevelLook::Raised;
+    const QColor upperLeft = raised ? look::kBevelLight : look::kBevelDark;
+    const QColor lowerRight = raised ? look::kBevelDark : look::kBevelLight;
+    painter.setPen(upperLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(lowerRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace glossimo

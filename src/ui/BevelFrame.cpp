@@ -1,0 +1,18 @@
+#include "ui/BevelFrame.h"
+
+#include <QPainter>
+
+#include "ui/Bevel.h"
+
+namespace glossimo {
+
+BevelFrame::BevelFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BevelFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawBevel(painter, rect(), BevelLook::Raised);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+namespace glossimo {
+
+// A raised frame drawn around other controls; it takes no mouse input and fills nothing.
+class BevelFrame : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit BevelFrame(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace glossimo

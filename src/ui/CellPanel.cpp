@@ -1,0 +1,68 @@
+#include "ui/CellPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/Gbk.h"
+#include "ui/Bevel.h"
+#include "ui/ClickLabel.h"
+#include "ui/WidgetLook.h"
+
+namespace glossimo {
+
+namespace {
+
+constexpr QRect kInnerRect{1, 1, CellPanel::kWidth - 2, CellPanel::kHeight - 2};
+constexpr int kTextPixels = 14;
+
+QColor ToColour(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+}  // namespace
+
+CellPanel::CellPanel(int number, QWidget* parent)
+    : QWidget(parent), picture_(new QLabel(this)), label_(new ClickLabel(this)) {
+    const QString suffix = QString::number(number);
+    look::Place(this, "Panel" + suffix, {0, 0, kWidth, kHeight});
+    look::SetBackground(this, look::kButtonFace);
+    look::Place(picture_, "Image" + suffix, kInnerRect);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    look::Place(label_, "Label" + suffix, kInnerRect);
+    label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label_->setWordWrap(true);
+    look::Style(label_, look::PixelFont(look::kTimes, kTextPixels, true), look::kWhite);
+    connect(label_, &ClickLabel::pressed, this, &CellPanel::pressed);
+    connect(label_, &ClickLabel::clicked, this, &CellPanel::clicked);
+    hide();
+}
+
+void CellPanel::Show(const BoardCell& cell, const QPixmap& face) {
+    if (face.cacheKey() != shownFaceKey_) {
+        shownFaceKey_ = face.cacheKey();
+        picture_->setPixmap(face);
+    }
+    ShowText(cell);
+    setVisible(cell.visible);
+}
+
+void CellPanel::ShowText(const BoardCell& cell) {
+    const QFont font = look::PixelFont(look::kZhengti, kTextPixels, cell.bold);
+    if (label_->font() != font) label_->setFont(font);
+    const QColor colour = ToColour(cell.colour);
+    if (label_->palette().color(QPalette::WindowText) != colour) {
+        look::SetTextColour(label_, colour);
+    }
+    label_->setText(GbkToUnicode(cell.text));
+}
+
+void CellPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawBevel(painter, rect(), BevelLook::Raised);
+}
+
+void CellPanel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button());
+}
+
+}  // namespace glossimo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include "game/BoardCell.h"
+
+namespace glossimo {
+
+class ClickLabel;
+
+// One board cell (Panel<n>): a panel with a raised 1-pixel inner bevel, its face picture
+// (Image<n>) and its text label (Label<n>) over the picture.
+class CellPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kWidth = 120;
+    static constexpr int kHeight = 56;
+
+    // `number` is the cell index + 1, the number in the names of the three controls.
+    CellPanel(int number, QWidget* parent);
+
+    // Face, text, colour, boldness and visibility; what did not change is left alone.
+    void Show(const BoardCell& cell, const QPixmap& face);
+
+    QLabel* Picture() const { return picture_; }
+    ClickLabel* TextLabel() const { return label_; }
+
+  signals:
+    // Any mouse press on the cell; a left click on its label.
+    void pressed(Qt::MouseButton button);
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void ShowText(const BoardCell& cell);
+
+    QLabel* picture_;
+    ClickLabel* label_;
+    qint64 shownFaceKey_ = -1;
+};
+
+}  // namespace glossimo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/Links.h"
+
+namespace glossimo {
+
+class DesktopLinks : public Links {
+  public:
+    void Open(const QUrl& address) override;
+};
+
+}  // namespace glossimo

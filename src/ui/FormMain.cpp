@@ -1,0 +1,190 @@
+#include "ui/FormMain.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/Gbk.h"
+#include "game/Game.h"
+#include "ui/BoardImage.h"
+#include "ui/BoardPanel.h"
+#include "ui/CellPanel.h"
+#include "ui/DropDownList.h"
+#include "ui/FormAbout.h"
+#include "ui/Links.h"
+#include "ui/MessageArea.h"
+#include "ui/PanelButton.h"
+#include "ui/Pictures.h"
+#include "ui/SetupMirror.h"
+#include "ui/WidgetLook.h"
+#include "ui/WindowTimer.h"
+#include "ui/background/BoardBackground.h"
+
+namespace glossimo {
+
+namespace {
+
+constexpr QSize kClientSize{753, 521};
+constexpr QPoint kFormPosition{19, 7};
+constexpr int kDisappearDelayMs = 1000;
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+std::array<QImage, BoardBackground::kSourceCount> LoadBackgrounds() {
+    std::array<QImage, BoardBackground::kSourceCount> sources;
+    for (int i = 0; i < BoardBackground::kSourceCount; ++i) {
+        sources[i] = pictures::Load(QStringLiteral("background%1.jpg").arg(i + 1));
+    }
+    return sources;
+}
+
+}  // namespace
+
+FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& workDir,
+                   QWidget* parent)
+    : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)), links_(ports.links) {
+    SetUpWindow();
+    controls_ = BuildFormMainControls(this);
+    background_ = new BoardBackground(LoadBackgrounds(), this);
+    controls_.board->Image()->ShowPicture(&background_->BoardPicture());
+    disappearTimer_ = new WindowTimer("TimerDisappear", kDisappearDelayMs, this);
+    game_ =
+        std::make_unique<Game>(Ports{*this, *background_, ports.dialogs, ports.sounds, ports.speech,
+                                     ports.music, ports.clock, ports.random, *disappearTimer_},
+                               workDir);
+    ConnectSetupControls();
+    ConnectOptionControls();
+    ConnectButtons();
+    ConnectBoard();
+}
+
+FormMain::~FormMain() {
+    game_->Shutdown();
+}
+
+void FormMain::SetUpWindow() {
+    setObjectName("FormMain");
+    setFixedSize(kClientSize);
+    move(kFormPosition);
+    look::SetBackground(this, look::kMoneyGreen);
+    setFont(look::PixelFont(look::kSong, 11, false));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::Load("icon.png"))));
+}
+
+void FormMain::Start() {
+    game_->Start();
+}
+
+void FormMain::MusicNotified() {
+    game_->MusicNotified();
+}
+
+void FormMain::ConnectSetupControls() {
+    Game& game = *game_;
+    connect(controls_.comboLib, &QComboBox::activated, this,
+            [&game](int index) { game.LibraryChosen(index); });
+    connect(controls_.comboLevel, &QComboBox::activated, this,
+            [&game](int index) { game.LevelChoiceChosen(index); });
+    connect(controls_.rbStudy, &QRadioButton::toggled, this, [&game](bool checked) {
+        if (checked) game.StudyModeChosen();
+    });
+    connect(controls_.rbMatch, &QRadioButton::toggled, this, [&game](bool checked) {
+        if (checked) game.MatchModeChosen();
+    });
+    connect(controls_.btnAdd, &PanelButton::clicked, this, [&game] { game.AddLevelClicked(); });
+    connect(controls_.btnDel, &PanelButton::clicked, this, [&game] { game.RemoveLevelClicked(); });
+    for (DropDownList* list :
+         {controls_.comboLib, controls_.comboLevel, controls_.comboBlockStyle}) {
+        connect(list, &DropDownList::dropDownOpened, this, [&game] { game.DropDownOpened(); });
+    }
+}
+
+void FormMain::ConnectOptionControls() {
+    Game& game = *game_;
+    const std::pair<QCheckBox*, void (Game::*)(bool)> options[] = {
+        {controls_.checkDelay, &Game::HintDelayToggled},
+        {controls_.checkBold, &Game::FontBoldToggled},
+        {controls_.checkBoldChn, &Game::FontBoldChnToggled},
+        {controls_.checkTTS, &Game::SpeechToggled},
+        {controls_.checkMusic, &Game::MusicToggled},
+    };
+    for (const auto& [box, handler] : options) {
+        connect(box, &QCheckBox::clicked, this,
+                [&game, handler = handler](bool checked) { (game.*handler)(checked); });
+    }
+    connect(controls_.comboBlockStyle, &QComboBox::activated, this,
+            [&game](int index) { game.BlockStyleChosen(index); });
+}
+
+void FormMain::ConnectButtons() {
+    Game& game = *game_;
+    connect(controls_.buttonStart, &PanelButton::clicked, this, [&game] { game.StartClicked(); });
+    connect(controls_.buttonHint, &PanelButton::clicked, this, [&game] { game.HintClicked(); });
+    connect(controls_.buttonAbout, &PanelButton::clicked, this, &FormMain::OpenAbout);
+    connect(controls_.buttonFormat, &QPushButton::clicked, this,
+            [&game] { game.FormatLibraryClicked(); });
+}
+
+void FormMain::ConnectBoard() {
+    Game& game = *game_;
+    connect(controls_.board, &BoardPanel::cellClicked, this,
+            [&game](int index) { game.CellClicked(index); });
+    connect(controls_.board, &BoardPanel::boardPressed, this,
+            [&game](bool rightButton) { game.BoardPressed(rightButton); });
+    connect(disappearTimer_, &WindowTimer::ticked, this, [&game] { game.DisappearTimerFired(); });
+    connect(background_, &BoardBackground::boardPictureChanged, controls_.board->Image(),
+            qOverload<>(&QWidget::update));
+    connect(background_, &BoardBackground::fadeFinished, this, [&game] { game.FadeFinished(); });
+}
+
+void FormMain::OpenAbout() {
+    auto* about = new FormAbout(guide_, links_, this);
+    about->show();
+}
+
+void FormMain::closeEvent(QCloseEvent* event) {
+    links_.Open(guide_.libraries);
+    for (FormAbout* about : findChildren<FormAbout*>()) about->close();
+    event->accept();
+}
+
+void FormMain::ShowCell(int index, const BoardCell& cell) {
+    controls_.board->Cell(index)->Show(cell, faces_.Face(cell.face));
+}
+
+void FormMain::ShowPanel(StatusPanel panel, const std::string& text) {
+    controls_.StatusPanelLabel(panel)->setText(GbkToUnicode(text));
+}
+
+void FormMain::ShowMessage(const std::string& text, MessageColour colour) {
+    controls_.messageArea->Show(GbkToUnicode(text), colour == MessageColour::Error
+                                                        ? MessageArea::kErrorColour
+                                                        : MessageArea::kInfoColour);
+}
+
+void FormMain::ShowSetup(const Setup& setup) {
+    MirrorSetup(controls_, setup);
+}
+
+void FormMain::SetCaption(const std::string& caption) {
+    setWindowTitle(GbkToUnicode(caption));
+}
+
+void FormMain::UseSkin(int skin) {
+    faces_.UseSkin(skin);
+}
+
+void FormMain::MoveWindow(WindowPosition position) {
+    move(position.left, position.top);
+}
+
+WindowPosition FormMain::CurrentWindowPosition() const {
+    return {x(), y()};
+}
+
+}  // namespace glossimo

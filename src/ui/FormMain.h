@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+#include "game/ports/GameView.h"
+#include "ui/CellFaces.h"
+#include "ui/FormMainControls.h"
+#include "ui/GuidePages.h"
+
+namespace glossimo {
+
+class BoardBackground;
+class Clock;
+class Dialogs;
+class FormAbout;
+class Game;
+class Links;
+class MusicPlayer;
+class Random;
+class Sounds;
+class SpeechEngine;
+class WindowTimer;
+
+// What the main window hands on to the rules, besides itself and its own background and
+// timer, and the browser behind its links.
+struct FormMainPorts {
+    Dialogs& dialogs;
+    Sounds& sounds;
+    SpeechEngine& speech;
+    MusicPlayer& music;
+    Clock& clock;
+    Random& random;
+    Links& links;
+};
+
+// The game's main window. It shows what the rules tell it (GameView) and forwards every
+// action of the player to them. The game's files are read and written in `workDir`, which
+// also holds the player's guide.
+class FormMain : public QWidget, public GameView {
+    Q_OBJECT
+
+  public:
+    FormMain(const FormMainPorts& ports, const std::filesystem::path& workDir,
+             QWidget* parent = nullptr);
+    // Writes the settings, with the window's position.
+    ~FormMain() override;
+
+    // Loads the settings, records, catalogue and level list into the controls and starts
+    // the music; the window is complete before this runs.
+    void Start();
+
+    // The media player has finished or cut short a play.
+    void MusicNotified();
+
+    const FormMainControls& Controls() const { return controls_; }
+    const Game& CurrentGame() const { return *game_; }
+    const BoardBackground& Background() const { return *background_; }
+
+    void ShowCell(int index, const BoardCell& cell) override;
+    void ShowPanel(StatusPanel panel, const std::string& text) override;
+    void ShowMessage(const std::string& text, MessageColour colour) override;
+    void ShowSetup(const Setup& setup) override;
+    void SetCaption(const std::string& caption) override;
+    void UseSkin(int skin) override;
+    void MoveWindow(WindowPosition position) override;
+    WindowPosition CurrentWindowPosition() const override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void SetUpWindow();
+    void ConnectSetupControls();
+    void ConnectOptionControls();
+    void ConnectButtons();
+    void ConnectBoard();
+    void OpenAbout();
+
+    FormMainControls controls_;
+    CellFaces faces_;
+    GuidePages guide_;
+    Links& links_;
+    BoardBackground* background_ = nullptr;
+    WindowTimer* disappearTimer_ = nullptr;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace glossimo

@@ -1,0 +1,44 @@
+#include "ui/MessageArea.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "ui/Pictures.h"
+#include "ui/WidgetLook.h"
+
+namespace glossimo {
+
+const QColor MessageArea::kInfoColour{128, 0, 255};
+const QColor MessageArea::kErrorColour{255, 0, 0};
+
+namespace {
+
+const QString kStartText = QStringLiteral(
+    "当选择了一个单词方块后，若要取消选择，请用鼠标再次点击该方块或在背景画范围内任意处点鼠标"
+    "右键取消选择。");
+
+}  // namespace
+
+MessageArea::MessageArea(QWidget* parent)
+    : QWidget(parent), backdrop_(new QLabel(this)), label_(new QLabel(this)) {
+    look::Place(backdrop_, "ImageMsg", {0, 0, 246, 85});
+    backdrop_->setPixmap(QPixmap::fromImage(pictures::Load("message-backdrop.jpg")));
+    backdrop_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    backdrop_->setCursor(Qt::PointingHandCursor);
+    look::Place(label_, "LabelMsg", {3, 3, 239, 78});
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label_->setWordWrap(true);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->setFont(look::PixelFont(look::kZhengti, 14, true));
+    Show(kStartText, kInfoColour);
+}
+
+void MessageArea::Show(const QString& text, const QColor& colour) {
+    look::SetTextColour(label_, colour);
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label_->setText(lines);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace glossimo {
+
+// The message area (PanelMsg): one short text over a pale backdrop (ImageMsg), in the
+// information or the error colour (LabelMsg). Each message replaces the one before.
+class MessageArea : public QWidget {
+    Q_OBJECT
+
+  public:
+    static const QColor kInfoColour;
+    static const QColor kErrorColour;
+
+    explicit MessageArea(QWidget* parent);
+
+    // The colour is set before the text, so a new text never shows in the old colour.
+    void Show(const QString& text, const QColor& colour);
+
+    QLabel* Label() const { return label_; }
+
+  private:
+    QLabel* backdrop_;
+    QLabel* label_;
+};
+
+}  // namespace glossimo

@@ -1,0 +1,91 @@
+#include "ui/SetupMirror.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "common/Gbk.h"
+#include "ui/DropDownList.h"
+#include "ui/FormMainControls.h"
+#include "ui/PanelButton.h"
+
+namespace glossimo {
+
+namespace {
+
+QStringList ToItems(const std::vector<std::string>& texts) {
+    QStringList items;
+    items.reserve(static_cast<int>(texts.size()));
+    for (const auto& text : texts) items << GbkToUnicode(text);
+    return items;
+}
+
+QStringList LevelChoiceItems() {
+    std::vector<std::string> texts;
+    for (const auto& choice : LevelChoices()) texts.push_back(choice.text);
+    return ToItems(texts);
+}
+
+QStringList ItemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+void ShowList(DropDownList* list, const QStringList& items, int selected) {
+    const QSignalBlocker blocker(list);
+    if (ItemsOf(list) != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
+}
+
+void SetChecked(QCheckBox* control, bool checked) {
+    const QSignalBlocker blocker(control);
+    control->setChecked(checked);
+}
+
+void ShowMode(const FormMainControls& controls, Mode mode) {
+    const QSignalBlocker studyBlocker(controls.rbStudy);
+    const QSignalBlocker matchBlocker(controls.rbMatch);
+    (mode == Mode::Study ? controls.rbStudy : controls.rbMatch)->setChecked(true);
+}
+
+void ShowOptions(const FormMainControls& controls, const Options& options) {
+    SetChecked(controls.checkDelay, options.hintDelay);
+    SetChecked(controls.checkBold, options.fontBold);
+    SetChecked(controls.checkBoldChn, options.fontBoldChn);
+    SetChecked(controls.checkTTS, options.tts);
+    SetChecked(controls.checkMusic, options.music);
+    ShowList(controls.comboBlockStyle, ItemsOf(controls.comboBlockStyle), options.blockSkin);
+}
+
+void ShowEnabledStates(const FormMainControls& controls, const Setup& setup) {
+    controls.comboLib->setEnabled(setup.setupEnabled);
+    controls.rbStudy->setEnabled(setup.setupEnabled);
+    controls.rbMatch->setEnabled(setup.setupEnabled);
+    controls.comboLevel->setEnabled(setup.LevelListEnabled());
+    controls.btnAdd->setEnabled(setup.LevelButtonsEnabled());
+    controls.btnDel->setEnabled(setup.LevelButtonsEnabled());
+    controls.editLevel->setEnabled(setup.LevelBoxEnabled());
+    controls.buttonHint->setEnabled(setup.hintEnabled);
+    controls.buttonStart->setText(setup.setupEnabled ? QStringLiteral("新的挑战")
+                                                     : QStringLiteral("退出挑战"));
+}
+
+}  // namespace
+
+void MirrorSetup(const FormMainControls& controls, const Setup& setup) {
+    ShowList(controls.comboLib, ToItems(setup.libraries), setup.libraryIndex);
+    ShowMode(controls, setup.mode);
+    ShowList(controls.comboLevel, setup.levelChoicesFilled ? LevelChoiceItems() : QStringList(),
+             setup.levelChoiceIndex);
+    controls.editLevel->setText(QString::number(setup.levelCount));
+    ShowOptions(controls, setup.options);
+    ShowEnabledStates(controls, setup);
+}
+
+}  // namespace glossimo

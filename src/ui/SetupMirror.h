@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Setup.h"
+
+namespace glossimo {
+
+struct FormMainControls;
+
+// Shows the setting controls as the rules left them: items, selections, mode, level count,
+// options and enabled states. Signals are blocked meanwhile, so nothing is reported back as
+// if the player had acted.
+void MirrorSetup(const FormMainControls& controls, const Setup& setup);
+
+}  // namespace glossimo

@@ -1,0 +1,48 @@
+#include "ui/WidgetLook.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace glossimo::look {
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void Place(QWidget* widget, const QString& name, const QRect& rect) {
+    widget->setObjectName(name);
+    widget->setGeometry(rect);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, colour);
+        }
+    }
+    widget->setPalette(palette);
+}
+
+void SetSurfaceColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(role, colour);
+    }
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    SetSurfaceColour(widget, colour);
+    widget->setAutoFillBackground(true);
+}
+
+void Style(QWidget* widget, const QFont& font, const QColor& colour) {
+    widget->setFont(font);
+    SetTextColour(widget, colour);
+}
+
+}  // namespace glossimo::look

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace glossimo {
+
+// The program's title: the application name, and the caption of its plain dialogs.
+inline const QString kWindowTitle = QStringLiteral("Glossimo");
+
+}  // namespace glossimo

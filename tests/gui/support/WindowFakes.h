@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QUrl>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/ports/Clock.h"
+#include "game/ports/Dialogs.h"
+#include "game/ports/MusicPlayer.h"
+#include "game/ports/Random.h"
+#include "game/ports/Sounds.h"
+#include "game/ports/SpeechEngine.h"
+#include "ui/Links.h"
+
+// Stand-ins for what lies beyond the window: boxes, audio, time, chance and the browser.
+// Texts are recorded in UTF-8.
+namespace glossimo::test {
+
+struct ShownBox {
+    enum class Kind { Info, Error, Question, Plain } kind;
+    std::string text;
+    bool defaultNo = false;
+};
+
+// Records every box; questions are answered from a queue, and No once it is empty.
+class ScriptedDialogs : public Dialogs {
+  public:
+    void InfoBox(const std::string& text) override;
+    void ErrorBox(const std::string& text) override;
+    bool AskYesNo(const std::string& text, bool defaultNo) override;
+    void PlainMessage(const std::string& text) override;
+
+    std::vector<std::string> Texts() const;
+
+    std::deque<bool> answers;
+    std::vector<ShownBox> shown;
+};
+
+class RecordingSounds : public Sounds {
+  public:
+    void Play(SoundSlot slot) override { played.push_back(slot); }
+    std::vector<SoundSlot> played;
+};
+
+// An engine that opens and accepts every text.
+class ListeningSpeech : public SpeechEngine {
+  public:
+    bool HasOutputDevice() const override { return true; }
+    bool Open() override { return true; }
+    void Close() override {}
+    bool SetSpeed(int) override { return true; }
+    bool Speak(const std::string& text) override;
+    std::vector<std::string> spoken;
+};
+
+// Opens every file and never plays to an end by itself.
+class IdleMusic : public MusicPlayer {
+  public:
+    bool Open(const std::filesystem::path& file) override;
+    void Play() override { playing_ = true; }
+    void Pause() override { playing_ = false; }
+    bool IsPlaying() const override { return playing_; }
+    long long Position() const override { return 0; }
+    long long Length() const override { return 1; }
+    std::vector<std::filesystem::path> opened;
+
+  private:
+    bool playing_ = false;
+};
+
+// A clock that moves on by `stepMs` every time it is read.
+class SteppingClock : public Clock {
+  public:
+    int LocalMsOfDay() const override { return Next(); }
+    int UtcMsOfDay() const override { return Next(); }
+    int stepMs = 250;
+
+  private:
+    int Next() const;
+    mutable int now_ = 36'000'000;
+};
+
+// Walks through the range in steps of 7 from the seed, reaching every value of a bound
+// that 7 does not divide.
+class SteppingRandom : public Random {
+  public:
+    void Seed(std::uint32_t seed) override { next_ = seed; }
+    int Below(int bound) override;
+
+  private:
+    std::uint32_t next_ = 0;
+};
+
+class RecordingLinks : public Links {
+  public:
+    void Open(const QUrl& address) override { opened.push_back(address); }
+    std::vector<QUrl> opened;
+};
+
+}  // namespace glossimo::test

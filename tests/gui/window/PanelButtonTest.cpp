@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/PanelButton.h"
+
+namespace glossimo {
+namespace {
+
+struct PressCase {
+    const char* name;
+    Qt::MouseButton button;
+    int clicks;
+};
+
+class PanelButtonPress : public ::testing::TestWithParam<PressCase> {
+  protected:
+    PanelButtonPress() { button.resize(73, 24); }
+    PanelButton button{QStringLiteral("新的挑战"), nullptr};
+};
+
+TEST_P(PanelButtonPress, HeldButtonLowersTheBevelAndOnlyTheLeftOneClicks) {
+    QSignalSpy clicked(&button, &PanelButton::clicked);
+    QTest::mousePress(&button, GetParam().button);
+    EXPECT_TRUE(button.IsLowered());
+    QTest::mouseRelease(&button, GetParam().button);
+    EXPECT_FALSE(button.IsLowered());
+    EXPECT_EQ(clicked.count(), GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PanelButtonPress,
+                         ::testing::Values(PressCase{"Left", Qt::LeftButton, 1},
+                                           PressCase{"Right", Qt::RightButton, 0},
+                                           PressCase{"Middle", Qt::MiddleButton, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelButtonPress, ReleaseOutsideTheButtonIsNoClick) {
+    QSignalSpy clicked(&button, &PanelButton::clicked);
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(200, 5));
+    EXPECT_FALSE(button.IsLowered());
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(PanelButtonPress, DisabledButtonKeepsItsRaisedLookAndGivesNoClick) {
+    QSignalSpy clicked(&button, &PanelButton::clicked);
+    button.setEnabled(false);
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_FALSE(button.IsLowered());
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+}  // namespace
+}  // namespace glossimo
