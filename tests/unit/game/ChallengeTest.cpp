@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "common/LineList.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class ChallengeTest : public GameFixture {};
+
+TEST_F(ChallengeTest, StartResetsPanelsDealsAndAnnouncesTheLibrary) {
+    StartGame();
+    StartChallenge();
+    EXPECT_EQ(ports.log.Only({"panel:", "sound:", "info:"}),
+              (Events{"panel:Ratio:准确率:0.00%", "panel:Error:错误:0个", "panel:Level:第1关",
+                      "panel:Score:消去:0对", "panel:Hinter:已提示:0次", "sound:sndButton",
+                      "info:", "info:《基础》总词汇量：40个", "panel:TimeUse:"}));
+    EXPECT_TRUE(TheGame().IsRunning());
+    EXPECT_FALSE(TheGame().CurrentSetup().setupEnabled);
+    EXPECT_EQ(VisibleCells().size(), 36u);
+}
+
+TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords) {
+    settings.tts = true;
+    WriteSettings(settings);
+    StartGame();
+    TheGame().MatchModeChosen();
+    StartChallenge();
+    const std::string last = ClearBoardButOne();
+    const std::string meaning = MeaningOf(last);
+    ports.clock.Advance(187'045);
+    ports.log.Clear();
+
+    ClickPair(last, meaning);
+
+    EXPECT_EQ(ports.log.Only({"sound:", "speak:", "line:", "summary", "box:", "panel:TimeUse",
+                              "panel:Record", "ask:", "fade"}),
+              (Events{"sound:sndSelect", "speak:" + last, "sound:SndMatch",
+                      "line:17:" + last + " = " + meaning, "summary", "sound:SndGameComplete",
+                      "box:info:任务完成!", "panel:TimeUse:0ERR/0:3:7.45", "speak:New Record!",
+                      "sound:SndNewRecord", "box:info:刷新纪录!", "panel:Record:0ERR/0:3:7.45(R)",
+                      "ask:no:是否将乘余单词保存到临时词库？", "fade"}));
+    EXPECT_EQ(ports.view.message,
+              "《基础》总词汇量：40个;\r\n本次游戏中测试出您所掌握的词汇量为：40个。");
+    EXPECT_EQ(ReadText("ScoreList.ini"),
+              "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:3:7.45</TMS><TMI>216487</TMI>"
+              "<ERR>0</ERR>\r\n");
+    EXPECT_FALSE(std::filesystem::exists(LibFile("临时词库")));
+    EXPECT_FALSE(TheGame().IsRunning());
+    EXPECT_TRUE(TheGame().CurrentSetup().setupEnabled);
+
+    ports.log.Clear();
+    EndFade();
+    EXPECT_TRUE(ports.log.All().empty());
+    EXPECT_TRUE(VisibleCells().empty());
+}
+
+TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
+    StartGame();
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(ports.log.Only({"box:", "ask:", "panel:Record"}),
+              (Events{"box:info:任务完成!", "ask:no:是否将乘余单词保存到临时词库？"}));
+    EXPECT_EQ(ReadText("ScoreList.ini"), "");
+}
+
+TEST_F(ChallengeTest, SecondEqualResultIsNoRecordButTheFileIsWritten) {
+    StartGame();
+    TheGame().MatchModeChosen();
+    StartChallenge();
+    ClearBoard();
+    EndFade();
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(ports.log.Only({"box:info:刷新纪录!"}), Events{});
+    EXPECT_EQ(ReadText("ScoreList.ini"),
+              "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:0.0</TMS><TMI>0</TMI><ERR>0</ERR>\r\n");
+}
+
+TEST_F(ChallengeTest, ThreeLevelsFadeBetweenLevelsAndAnnounceEachOne) {
+    settings.tts = true;
+    WriteSettings(settings);
+    StartGame();
+    StartChallenge(3);
+    for (int level = 1; level <= 3; ++level) {
+        ClearBoard();
+        EndFade();
+    }
+    EXPECT_EQ(ports.log.Only({"speak:L", "speak:F", "box:", "ask:", "fade", "panel:Level"}),
+              (Events{"panel:Level:第1关", "speak:Level 1", "box:info:点击进入下一关!",
+                      "panel:Level:第2关", "fade", "speak:Level 2", "box:info:点击进入下一关!",
+                      "panel:Level:第3关", "fade", "speak:Final Level", "box:info:任务完成!",
+                      "ask:no:是否将乘余单词保存到临时词库？", "fade"}));
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Score), "消去:54对");
+    EXPECT_FALSE(TheGame().IsRunning());
+}
+
+TEST_F(ChallengeTest, StartButtonDoesNothingDuringAFade) {
+    StartGame();
+    StartChallenge(2);
+    ClearBoard();
+    ports.log.Clear();
+    TheGame().StartClicked();
+    EXPECT_TRUE(ports.log.All().empty());
+    EXPECT_TRUE(TheGame().IsRunning());
+
+    EndFade();
+    ClearBoard();
+    ports.log.Clear();
+    TheGame().StartClicked();
+    EXPECT_TRUE(ports.log.All().empty());
+    EXPECT_FALSE(TheGame().IsRunning());
+}
+
+TEST_F(ChallengeTest, AnsweringNoKeepsTheChallengeRunning) {
+    StartGame();
+    StartChallenge();
+    ClickPair("word01", "意思01");
+    ports.dialogs.answers = {false};
+    ports.log.Clear();
+    TheGame().StartClicked();
+    EXPECT_EQ(ports.log.All(), (Events{"ask:yes:是否结束本次挑战？"}));
+    EXPECT_TRUE(TheGame().IsRunning());
+}
+
+TEST_F(ChallengeTest, QuitHidesTheBoardAndEndsWithTheGameOverSound) {
+    StartGame();
+    StartChallenge();
+    ClickPair("word01", "意思01");
+    ports.log.Clear();
+    TheGame().StartClicked();  // Enter answers with the default button, Yes
+    EXPECT_EQ(ports.log.Only({"ask:", "drop", "info:", "sound:"}),
+              (Events{"ask:yes:是否结束本次挑战？", "drop", "info:已退出本次挑战!",
+                      "sound:SndGameOver"}));
+    EXPECT_EQ(ports.log.All().back(), "sound:SndGameOver");
+    EXPECT_EQ(ports.log.Only({"cell:"}).size(), 34u);  // the matched pair was hidden already
+    EXPECT_TRUE(VisibleCells().empty());
+    EXPECT_FALSE(TheGame().IsRunning());
+    EXPECT_TRUE(TheGame().CurrentSetup().setupEnabled);
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Score), "消去:1对");
+    EXPECT_EQ(ports.view.Panel(StatusPanel::TimeUse), "");
+}
+
+TEST_F(ChallengeTest, EmptyLibraryNameStartsNothing) {
+    WriteCatalogue({"  "});
+    StartGame();
+    TheGame().StartClicked();
+    EXPECT_TRUE(ports.log.All().empty());
+    EXPECT_FALSE(TheGame().IsRunning());
+}
+
+TEST_F(ChallengeTest, LibraryNameIsTrimmedForTheFileButShownAsListed) {
+    WriteCatalogue({" 基础 "});
+    StartGame();
+    StartChallenge();
+    EXPECT_TRUE(TheGame().IsRunning());
+    EXPECT_TRUE(ports.log.Contains("info:《 基础 》总词汇量：40个"));
+}
+
+struct UnloadableRow {
+    const char* name;
+    const char* catalogueName;
+};
+
+class UnloadableLibraryTest : public GameFixture,
+                              public testing::WithParamInterface<UnloadableRow> {};
+
+TEST_P(UnloadableLibraryTest, ShowsTheErrorBoxAndStaysIdle) {
+    WriteCatalogue({GetParam().catalogueName});
+    StartGame();
+    TheGame().StartClicked();
+    EXPECT_EQ(ports.log.All(), (Events{"box:error:所选词库文件未找到!"}));
+    EXPECT_FALSE(TheGame().IsRunning());
+    EXPECT_TRUE(TheGame().CurrentSetup().setupEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, UnloadableLibraryTest,
+                         testing::Values(UnloadableRow{"MissingFile", "没有"},
+                                         UnloadableRow{"LeavesTheLibFolder", "../基础"},
+                                         UnloadableRow{"AbsoluteName", "/tmp/基础"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChallengeTest, YesSavesTheWordsTheChallengeLeftOver) {
+    StartGame();
+    StartChallenge();
+    ports.dialogs.answers = {true};
+    ClearBoard();
+    const std::string saved = ReadText("Lib/临时词库.ini");
+    const LineList lines = SplitLines(saved);
+    EXPECT_EQ(lines.size(), 22u);
+    for (const std::string& line : lines) {
+        const std::string word = SplitWordPair(line).word;
+        EXPECT_EQ(line, word + "/" + MeaningOf(word));
+    }
+}
+
+TEST_F(ChallengeTest, FailedWritesAreReportedAndPlayGoesOn) {
+    std::filesystem::create_directories(Root() / "ScoreList.ini");
+    std::filesystem::create_directories(LibFile("临时词库"));
+    LaunchGame();
+    EXPECT_TRUE(ports.log.Contains("box:error:生成历史文件出错!"));
+    TheGame().MatchModeChosen();
+    StartChallenge();
+    ports.dialogs.answers = {true};
+    ClearBoard();
+    EXPECT_EQ(ports.log.Only({"box:", "ask:"}),
+              (Events{"box:info:任务完成!", "box:info:刷新纪录!", "box:error:无法保存纪录文件!",
+                      "ask:no:是否将乘余单词保存到临时词库？", "box:error:保存到临时词库失败!"}));
+    EXPECT_EQ(ports.log.All().back(), "fade");
+}
+
+}  // namespace
+}  // namespace glossimo::test

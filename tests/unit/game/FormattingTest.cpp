@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "GameFixture.h"
+#include "common/Gbk.h"
+
+namespace glossimo::test {
+namespace {
+
+class FormattingTest : public GameFixture {};
+
+TEST_F(FormattingTest, RewritesTheChosenLibraryInPlace) {
+    WriteLibrary(kLibrary, {"apple [apl] 苹果", "look up [luk ap] 查阅", "ready/准备好的"});
+    StartGame();
+    TheGame().FormatLibraryClicked();
+    EXPECT_EQ(ReadText("Lib/基础.ini"), "apple / 苹果\r\nlook up / 查阅\r\nready/准备好的\r\n");
+}
+
+TEST_F(FormattingTest, ConvertedLinesArePlayable) {
+    std::vector<std::string> raw;
+    for (const std::string& line : NumberedLines(18)) {
+        const auto slash = line.find('/');
+        raw.push_back(line.substr(0, slash) + "[x]" + line.substr(slash + 1));
+    }
+    WriteLibrary(kLibrary, raw);
+    StartGame();
+    TheGame().FormatLibraryClicked();
+    StartChallenge();
+    ClickPair("word01", "意思01");
+    EXPECT_EQ(ports.view.message, "word01 = 意思01");
+}
+
+struct UnformattableRow {
+    const char* name;
+    const char* catalogueName;
+};
+
+class UnformattableLibraryTest : public GameFixture,
+                                 public testing::WithParamInterface<UnformattableRow> {};
+
+TEST_P(UnformattableLibraryTest, ThrowsAndLeavesFilesAlone) {
+    WriteCatalogue({GetParam().catalogueName});
+    const std::string before = ReadText("Lib/基础.ini");
+    StartGame();
+    EXPECT_THROW(TheGame().FormatLibraryClicked(), std::runtime_error);
+    EXPECT_EQ(ReadText("Lib/基础.ini"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formatting, UnformattableLibraryTest,
+                         testing::Values(UnformattableRow{"MissingFile", "没有"},
+                                         UnformattableRow{"NothingChosen", ""},
+                                         UnformattableRow{"LeavesTheLibFolder", "../Lib/基础"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glossimo::test

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "common/Gbk.h"
+#include "settings/SettingsCipher.h"
+
+namespace glossimo::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class SettingsLoadTest : public GameFixture {
+  protected:
+    std::filesystem::path ConfigFile() const { return Root() / kSettingsFileName; }
+
+    SettingsStore StoredNow() const {
+        const auto store = LoadSettingsFile(ConfigFile());
+        EXPECT_TRUE(store.has_value());
+        return store.value_or(SettingsStore{});
+    }
+
+    // Config.ini holding exactly these lines.
+    void WriteStoreLines(const LineList& lines) {
+        ASSERT_TRUE(SaveSettingsFile(ConfigFile(), SettingsStore(lines)));
+    }
+
+    // Start-up went through to its end: the catalogue and the level-count list are filled.
+    void ExpectStartUpCompleted() const {
+        EXPECT_EQ(TheGame().CurrentSetup().libraries.size(), 1u);
+        EXPECT_TRUE(TheGame().CurrentSetup().levelChoicesFilled);
+        EXPECT_TRUE(ports.log.Contains("caption:GlossimoV1.98B"));
+    }
+};
+
+TEST_F(SettingsLoadTest, MissingFileIsAnnouncedWrittenWithInitialValuesAndPlayGoesOn) {
+    std::filesystem::remove(ConfigFile());
+    LaunchGame();
+    EXPECT_EQ(ports.log.All().front(), "box:info:配置文件未找到，自动生成!");
+    EXPECT_EQ(ReadSettings(StoredNow()), Settings{});
+    ExpectStartUpCompleted();
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    EXPECT_TRUE(ports.log.Contains("move:19,7"));
+    EXPECT_EQ(TheGame().CurrentSetup().options, Options{});
+}
+
+TEST_F(SettingsLoadTest, StoredOptionsAreAppliedInOrderWithoutASound) {
+    settings.hintDelay = true;
+    settings.fontBold = false;
+    settings.fontBoldChn = false;
+    settings.tts = true;
+    settings.music = false;
+    settings.left = -40;
+    settings.top = 3000;
+    WriteSettings(settings);
+    LaunchGame();
+    EXPECT_TRUE(ports.log.Only({"sound:"}).empty());
+    const Options& options = TheGame().CurrentSetup().options;
+    EXPECT_TRUE(options.hintDelay);
+    EXPECT_FALSE(options.fontBold);
+    EXPECT_FALSE(options.fontBoldChn);
+    EXPECT_TRUE(options.tts);
+    EXPECT_FALSE(options.music);
+    EXPECT_EQ(ports.log.Only({"speech:", "speak:", "caption:", "skin:", "move:"}),
+              (Events{"speech:open", "speech:speed:120", "caption:GlossimoV1.98B", "skin:0",
+                      "move:-40,3000"}));
+}
+
+struct SoundGateRow {
+    const char* name;
+    void (Game::*toggle)(bool);
+};
+
+class OptionSoundTest : public SettingsLoadTest,
+                        public testing::WithParamInterface<SoundGateRow> {};
+
+TEST_P(OptionSoundTest, ClickSoundsOnceTheSettingsAreLoaded) {
+    StartGame();
+    (TheGame().*GetParam().toggle)(false);
+    EXPECT_EQ(ports.log.Only({"sound:"}), Events{"sound:sndButton"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OptionSoundTest,
+                         testing::Values(SoundGateRow{"HintDelay", &Game::HintDelayToggled},
+                                         SoundGateRow{"FontBold", &Game::FontBoldToggled},
+                                         SoundGateRow{"FontBoldChn", &Game::FontBoldChnToggled},
+                                         SoundGateRow{"Speech", &Game::SpeechToggled}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsLoadTest, MissingMusicKeyTurnsTheBoxOffWithoutMusic) {
+    std::filesystem::create_directories(Root() / "Music");
+    WriteBytes(Root() / "Music" / "a.ogg", "music");
+    WriteStoreLines({"HintDelay=1", "FontBold=1", "FontBoldChn=1", "BlockSkin=0", "WordLib=0"});
+    LaunchGame();
+    EXPECT_FALSE(TheGame().CurrentSetup().options.music);
+    EXPECT_TRUE(ports.log.Only({"music:", "sound:"}).empty());
+    ExpectStartUpCompleted();
+}
+
+TEST_F(SettingsLoadTest, OutOfRangeChoicesAreShownAsNoneAndSavedAsNone) {
+    settings.blockSkin = 3;
+    settings.wordLib = 1;
+    WriteSettings(settings);
+    LaunchGame();
+    EXPECT_TRUE(ports.log.Contains("skin:3"));
+    EXPECT_EQ(TheGame().CurrentSetup().options.blockSkin, -1);
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    TheGame().Shutdown();
+    const Settings saved = ReadSettings(StoredNow());
+    EXPECT_EQ(saved.blockSkin, -1);
+    EXPECT_EQ(saved.wordLib, -1);
+}
+
+TEST_F(SettingsLoadTest, SaveWritesTheControlsAndKeepsOtherLinesInPlace) {
+    WriteStoreLines({"; mine", "Left=5", "Other=x", "hintdelay=0", "Top=6"});
+    StartGame();
+    TheGame().FontBoldToggled(false);
+    TheGame().BlockStyleChosen(2);
+    ports.view.position = {120, 80};
+    TheGame().Shutdown();
+    EXPECT_EQ(StoredNow().Lines(),
+              (LineList{"; mine", "Left=120", "Other=x", "HintDelay=0", "Top=80", "FontBold=0",
+                        "FontBoldChn=0", "TTS=0", "Music=0", "BlockSkin=2", "WordLib=-1"}));
+}
+
+TEST_F(SettingsLoadTest, DamagedFileGivesInitialNumbersAndKeepsItsLines) {
+    WriteBytes(ConfigFile(), "not a settings file");
+    LaunchGame();
+    ExpectStartUpCompleted();
+    EXPECT_TRUE(ports.log.Contains("move:19,7"));
+    EXPECT_TRUE(ports.log.Contains("skin:0"));
+    const LineList damaged =
+        SettingsStore(SplitLines(DecodeSettingsText("not a settings file"))).Lines();
+    TheGame().Shutdown();
+    const LineList saved = StoredNow().Lines();
+    ASSERT_GE(saved.size(), damaged.size());
+    EXPECT_EQ(LineList(saved.begin(), saved.begin() + damaged.size()), damaged);
+}
+
+TEST_F(SettingsLoadTest, UnreadableFileLeavesTheInitialOptionsAndReportsTheFailedSave) {
+    std::filesystem::remove(ConfigFile());
+    std::filesystem::create_directories(ConfigFile());
+    LaunchGame();
+    ExpectStartUpCompleted();
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_EQ(TheGame().CurrentSetup().options, Options{});
+    TheGame().Shutdown();
+    EXPECT_EQ(ports.log.Only({"box:"}), Events{"box:error:无法保存配置文件!"});
+}
+
+TEST_F(SettingsLoadTest, StartUpShowsTheSingleLevelRecordOfTheStoredLibrary) {
+    WriteBytes(Root() / "ScoreList.ini",
+               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
+                         "<ERR>2</ERR>\r\n"));
+    LaunchGame();
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Record), "2ERR/0:1:2.3(R)");
+}
+
+TEST_F(SettingsLoadTest, MissingCatalogueIsReportedAndStartUpGoesOn) {
+    std::filesystem::remove(Root() / "Lib" / GbkFileName(Utf8ToGbk("词库列表.ini")));
+    LaunchGame();
+    EXPECT_TRUE(ports.log.Contains("box:error:词库列表文件未找到!"));
+    EXPECT_TRUE(TheGame().CurrentSetup().libraries.empty());
+    EXPECT_TRUE(TheGame().CurrentSetup().levelChoicesFilled);
+    EXPECT_EQ(TheGame().CurrentSetup().levelChoiceIndex, 0);
+}
+
+TEST_F(SettingsLoadTest, StartUpLeavesAnEmptyHiddenBoardWithNormalFaces) {
+    LaunchGame();
+    EXPECT_EQ(ports.log.Only({"cell:"}).size(), 36u);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(TheGame().Cell(cell), BoardCell{}) << cell;
+    }
+    EXPECT_FALSE(TheGame().IsRunning());
+}
+
+}  // namespace
+}  // namespace glossimo::test

@@ -1,0 +1,32 @@
+#include "FakeMusicPlayer.h"
+
+namespace glossimo::test {
+namespace {
+constexpr long long kTrackLength = 1000;
+}  // namespace
+
+bool FakeMusicPlayer::Open(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    log_.Add("music:open:" + name);
+    playing_ = false;
+    position = 0;
+    length = kTrackLength;
+    return unplayable.count(name) == 0;
+}
+
+void FakeMusicPlayer::Play() {
+    log_.Add("music:play");
+    playing_ = true;
+}
+
+void FakeMusicPlayer::Pause() {
+    log_.Add("music:pause");
+    playing_ = false;
+}
+
+void FakeMusicPlayer::EndPlay() {
+    playing_ = false;
+    position = length;
+}
+
+}  // namespace glossimo::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "EventLog.h"
+#include "FakeMusicPlayer.h"
+#include "FakeTimer.h"
+#include "FixedClock.h"
+#include "RecordingBackground.h"
+#include "RecordingSounds.h"
+#include "RecordingView.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+#include "ScriptedSpeech.h"
+#include "game/Game.h"
+
+namespace glossimo::test {
+
+// One fake for every port, all writing to one log.
+class FakePorts {
+  public:
+    glossimo::Ports Ports() {
+        return {view, background, dialogs, sounds, speech, music, clock, random, timer};
+    }
+
+    EventLog log;
+    RecordingView view{log};
+    RecordingBackground background{log};
+    ScriptedDialogs dialogs{log};
+    RecordingSounds sounds{log};
+    ScriptedSpeech speech{log};
+    FakeMusicPlayer music{log};
+    FixedClock clock;
+    ScriptedRandom random;
+    FakeTimer timer{log};
+};
+
+}  // namespace glossimo::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ports/Clock.h"
+
+namespace glossimo::test {
+
+// A clock that stands still until the test moves it.
+class FixedClock : public Clock {
+  public:
+    int LocalMsOfDay() const override { return localMs; }
+    int UtcMsOfDay() const override { return utcMs; }
+
+    // Moves both times on, wrapping at midnight.
+    void Advance(int ms) {
+        localMs = (localMs + ms) % kMsPerDay;
+        utcMs = (utcMs + ms) % kMsPerDay;
+    }
+
+    static constexpr int kMsPerDay = 86'400'000;
+    int localMs = 10 * 3'600'000;
+    int utcMs = 2 * 3'600'000;
+};
+
+}  // namespace glossimo::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EventLog.h"
+#include "game/ports/SpeechEngine.h"
+
+namespace glossimo::test {
+
+// Logs "speech:open", "speech:close", "speech:speed:<n>" and "speak:<text>"; each call answers
+// as its field says.
+class ScriptedSpeech : public SpeechEngine {
+  public:
+    explicit ScriptedSpeech(EventLog& log) : log_(log) {}
+
+    bool HasOutputDevice() const override { return hasDevice; }
+    bool Open() override {
+        log_.Add("speech:open");
+        return opens;
+    }
+    void Close() override { log_.Add("speech:close"); }
+    bool SetSpeed(int speed) override {
+        log_.Add("speech:speed:" + std::to_string(speed));
+        return setsSpeed;
+    }
+    bool Speak(const std::string& text) override {
+        log_.Add("speak:" + Utf8(text));
+        return speaks;
+    }
+
+    bool hasDevice = true;
+    bool opens = true;
+    bool setsSpeed = true;
+    bool speaks = true;
+
+  private:
+    EventLog& log_;
+};
+
+}  // namespace glossimo::test
