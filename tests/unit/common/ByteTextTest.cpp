@@ -1,0 +1,73 @@
+#include "common/ByteText.h"
+
+#include <gtest/gtest.h>
+
+namespace glossimo {
+namespace {
+
+using namespace std::string_literals;
+
+struct TrimCase {
+    const char* name;
+    std::string text;
+    std::string expected;
+};
+
+class TrimTest : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimTest, RemovesBytesUpTo32AtBothEnds) {
+    EXPECT_EQ(Trim(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TrimTest,
+    ::testing::Values(TrimCase{"Empty", "", ""}, TrimCase{"OnlyBlanks", " \t\r\n", ""},
+                      TrimCase{"SpacesAndControls", " \t a b \r\n", "a b"},
+                      TrimCase{"NulAndUnitSeparator",
+                               "\x00\x1F"
+                               "x"
+                               "\x00"s,
+                               "x"},
+                      TrimCase{"InnerBlanksKept", "a \t b", "a \t b"},
+                      TrimCase{"Byte33Kept", "!x!", "!x!"}, TrimCase{"DeleteKept", "\x7F", "\x7F"},
+                      TrimCase{"GbkKept", " \xD1\xA7\xCF\xB0 ", "\xD1\xA7\xCF\xB0"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CharToSpaceTest, ReplacesEveryOccurrence) {
+    EXPECT_EQ(CharToSpace("look_after_sb_", '_'), "look after sb ");
+    EXPECT_EQ(CharToSpace("none", '_'), "none");
+}
+
+struct DecimalCase {
+    const char* name;
+    std::string text;
+    bool valid;
+    long long value;
+};
+
+class ParseDecimalTest : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ParseDecimalTest, AcceptsOnlyWholeDecimalText) {
+    long long value = -12345;
+    EXPECT_EQ(ParseDecimal(GetParam().text, value), GetParam().valid);
+    if (GetParam().valid) {
+        EXPECT_EQ(value, GetParam().value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseDecimalTest,
+    ::testing::Values(
+        DecimalCase{"Zero", "0", true, 0}, DecimalCase{"Negative", "-15", true, -15},
+        DecimalCase{"Plus", "+15", true, 15}, DecimalCase{"LeadingZeros", "007", true, 7},
+        DecimalCase{"Largest", "9223372036854775807", true, 9223372036854775807},
+        DecimalCase{"Overflow", "9223372036854775808", false, 0},
+        DecimalCase{"Empty", "", false, 0}, DecimalCase{"SignOnly", "-", false, 0},
+        DecimalCase{"PlusOnly", "+", false, 0}, DecimalCase{"LeadingSpace", " 1", false, 0},
+        DecimalCase{"TrailingSpace", "1 ", false, 0},
+        DecimalCase{"TrailingLetter", "12a", false, 0}, DecimalCase{"Fraction", "1.0", false, 0},
+        DecimalCase{"Hex", "0x10", false, 0}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo

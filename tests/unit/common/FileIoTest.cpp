@@ -1,0 +1,119 @@
+#include "common/FileIo.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "TempFolder.h"
+
+namespace glossimo {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kOldContent = "old\r\ncontent\r\n";
+
+class FileIoTest : public test::TempFolderTest {
+  protected:
+    std::filesystem::path File() const { return Root() / "file.ini"; }
+
+    size_t EntriesInRoot() const {
+        const std::filesystem::directory_iterator entries(Root());
+        return static_cast<size_t>(std::distance(begin(entries), end(entries)));
+    }
+};
+
+TEST_F(FileIoTest, ReadsEveryByteAsItIs) {
+    const std::string bytes = "a\0b\r\n\xFF\r"s;
+    WriteBytes(File(), bytes);
+    EXPECT_EQ(ReadFileBytes(File()), bytes);
+}
+
+TEST_F(FileIoTest, ReadingWhatIsNoFileGivesNothing) {
+    EXPECT_FALSE(ReadFileBytes(File()).has_value());
+    EXPECT_FALSE(ReadFileBytes(Root()).has_value());
+    EXPECT_FALSE(LoadLines(File()).has_value());
+}
+
+TEST_F(FileIoTest, WriteCreatesTheFile) {
+    ASSERT_TRUE(WriteFileAtomically(File(), "new"));
+    EXPECT_EQ(ReadBytes(File()), "new");
+}
+
+TEST_F(FileIoTest, WriteReplacesALongerFileWhole) {
+    WriteBytes(File(), kOldContent);
+    ASSERT_TRUE(WriteFileAtomically(File(), "x"));
+    EXPECT_EQ(ReadBytes(File()), "x");
+    EXPECT_EQ(EntriesInRoot(), 1u);
+}
+
+TEST_F(FileIoTest, WriteFindsAFileWithAChineseName) {
+    const std::filesystem::path file = Root() / u8"临时词库.ini";
+    ASSERT_TRUE(WriteFileAtomically(file, "a/b"));
+    EXPECT_EQ(ReadFileBytes(file), "a/b");
+}
+
+TEST_F(FileIoTest, WriteOntoAFolderFailsAndLeavesItAlone) {
+    std::filesystem::create_directory(File());
+    EXPECT_FALSE(WriteFileAtomically(File(), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+TEST_F(FileIoTest, WriteBelowARegularFileFails) {
+    WriteBytes(File(), kOldContent);
+    EXPECT_FALSE(WriteFileAtomically(File() / "inner.ini", "x"));
+    EXPECT_EQ(ReadBytes(File()), kOldContent);
+}
+
+// Lowers the largest file this process may write, so that even root meets a failing write.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(FileIoTest, FailedWriteLeavesTheOldFileWholeAndNoLeftovers) {
+    WriteBytes(File(), kOldContent);
+    bool written = true;
+    {
+        const FileSizeLimit limit(1024);
+        written = WriteFileAtomically(File(), std::string(64 * 1024, 'x'));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(File()), kOldContent);
+    EXPECT_EQ(EntriesInRoot(), 1u);
+}
+
+TEST_F(FileIoTest, SavedLinesEndWithCrLfAndLoadBack) {
+    const LineList lines = {"a/1", "", " b "};
+    ASSERT_TRUE(SaveLines(File(), lines));
+    EXPECT_EQ(ReadBytes(File()), "a/1\r\n\r\n b \r\n");
+    EXPECT_EQ(LoadLines(File()), lines);
+}
+
+TEST_F(FileIoTest, EmptyListSavesAnEmptyFile) {
+    WriteBytes(File(), kOldContent);
+    ASSERT_TRUE(SaveLines(File(), {}));
+    EXPECT_TRUE(std::filesystem::exists(File()));
+    EXPECT_EQ(ReadBytes(File()), "");
+    EXPECT_EQ(LoadLines(File()), LineList{});
+}
+
+}  // namespace
+}  // namespace glossimo

@@ -1,0 +1,87 @@
+#include "common/Gbk.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "common/FileIo.h"
+
+namespace glossimo {
+namespace {
+
+const std::string kStudyModeGbk = "\xD1\xA7\xCF\xB0\xC4\xA3\xCA\xBD";
+const QString kStudyMode = QString::fromUtf8("学习模式");
+
+TEST(GbkTest, ConvertsBothWays) {
+    EXPECT_EQ(Utf8ToGbk("学习模式"), kStudyModeGbk);
+    EXPECT_EQ(UnicodeToGbk(kStudyMode), kStudyModeGbk);
+    EXPECT_EQ(GbkToUnicode(kStudyModeGbk), kStudyMode);
+    EXPECT_TRUE(IsCleanGbk(kStudyModeGbk));
+}
+
+TEST(GbkTest, AsciiIsUnchanged) {
+    EXPECT_EQ(Utf8ToGbk("look after sb/"), "look after sb/");
+    EXPECT_EQ(GbkToUnicode("look after sb/"), QString("look after sb/"));
+}
+
+TEST(GbkTest, CharacterGbkLacksBecomesQuestionMark) {
+    EXPECT_EQ(Utf8ToGbk("a\xED\x95\x9C"
+                        "b"),
+              "a?b");  // a Hangul syllable
+}
+
+struct InvalidCase {
+    const char* name;
+    std::string gbk;
+    QString shown;
+};
+
+class InvalidGbkTest : public ::testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidGbkTest, ShowsAReplacementAndDropsNothing) {
+    EXPECT_EQ(GbkToUnicode(GetParam().gbk), GetParam().shown);
+    EXPECT_FALSE(IsCleanGbk(GetParam().gbk));
+}
+
+// A lead byte must be followed by a trail byte of 0x40 or above; control characters, digits and
+// spaces are not, and stay as themselves after the replacement.
+INSTANTIATE_TEST_SUITE_P(Bytes, InvalidGbkTest,
+                         ::testing::Values(InvalidCase{"ControlAfterLeadByte",
+                                                       "ab\x81\x7F"
+                                                       "cd",
+                                                       QString::fromUtf8("ab\uFFFD\x7F"
+                                                                         "cd")},
+                                           InvalidCase{"DigitAfterLeadByte",
+                                                       "\xD1"
+                                                       "0",
+                                                       QString::fromUtf8("\uFFFD"
+                                                                         "0")},
+                                           InvalidCase{"SpaceAfterLeadByteAfterChinese",
+                                                       kStudyModeGbk + "\x81 ",
+                                                       kStudyMode + QChar(0xFFFD) + ' '}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GbkTest, LeadByteWithoutTrailIsNotClean) {
+    EXPECT_FALSE(IsCleanGbk("ab\xD1"));
+}
+
+class GbkFileTest : public test::TempFolderTest {};
+
+TEST_F(GbkFileTest, InvalidBytesAreSavedAndLoadedUnchanged) {
+    const LineList lines = {
+        "ab\x81\x7F"
+        "cd",
+        kStudyModeGbk + "\xD1"};
+    const std::filesystem::path file = Root() / "lines.ini";
+    ASSERT_TRUE(SaveLines(file, lines));
+    EXPECT_EQ(ReadBytes(file), lines[0] + "\r\n" + lines[1] + "\r\n");
+    EXPECT_EQ(LoadLines(file), lines);
+}
+
+TEST(GbkFileNameTest, NamesTheFileInUtf8) {
+    EXPECT_EQ(GbkFileName("\xC1\xD9\xCA\xB1\xB4\xCA\xBF\xE2"), std::filesystem::path(u8"临时词库"));
+    EXPECT_EQ(GbkFileName("daily words"), std::filesystem::path("daily words"));
+    EXPECT_EQ(GbkFileName("").native(), "");
+}
+
+}  // namespace
+}  // namespace glossimo
