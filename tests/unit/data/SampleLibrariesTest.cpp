@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QStringDecoder>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ShippedLib.h"
+#include "common/ByteText.h"
+#include "common/FileIo.h"
+#include "common/Gbk.h"
+#include "common/LineList.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo {
+namespace {
+
+constexpr size_t kPairsPerRound = 18;
+
+struct Library {
+    std::string name;  // as the catalogue lists it, GBK
+    LineList lines;
+};
+
+// Every library the shipped catalogue lists, loaded the way a challenge start loads it.
+class SampleLibrariesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::optional<LineList> catalogue = LoadCatalogue(test::ShippedLibFolder());
+        ASSERT_TRUE(catalogue.has_value()) << "no catalogue in " << test::ShippedLibFolder();
+        ASSERT_FALSE(catalogue->empty());
+        catalogue_ = *catalogue;
+        for (const std::string& name : catalogue_) {
+            const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
+            ASSERT_TRUE(lines.has_value()) << "no library file for " << test::Readable(name);
+            libraries_.push_back({name, *lines});
+        }
+    }
+
+    LineList catalogue_;
+    std::vector<Library> libraries_;
+};
+
+TEST_F(SampleLibrariesTest, CatalogueNamesEachLibraryOnceInCleanGbk) {
+    std::set<std::string> seen;
+    for (const std::string& name : catalogue_) {
+        SCOPED_TRACE(test::Readable(name));
+        EXPECT_TRUE(IsCleanGbk(name));
+        EXPECT_FALSE(Trim(name).empty()) << "a blank item would show as an empty choice";
+        EXPECT_TRUE(seen.insert(Trim(name)).second) << "listed twice";
+    }
+}
+
+TEST_F(SampleLibrariesTest, EveryLineSurvivesTheRoundTripThroughUnicode) {
+    for (const Library& library : libraries_) {
+        for (size_t i = 0; i < library.lines.size(); ++i) {
+            EXPECT_TRUE(IsCleanGbk(library.lines[i]))
+                << test::Readable(library.name) << " line " << i + 1;
+        }
+    }
+}
+
+TEST_F(SampleLibrariesTest, EveryLineIsOneWordAndOneMeaning) {
+    for (const Library& library : libraries_) {
+        for (size_t i = 0; i < library.lines.size(); ++i) {
+            EXPECT_TRUE(test::HoldsOnePair(library.lines[i]))
+                << test::Readable(library.name) << " line " << i + 1 << ": "
+                << test::Readable(library.lines[i]);
+        }
+    }
+}
+
+// A library shorter than one round repeats words within a level; a repeated line shows the
+// same pair twice on one board.
+TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
+    for (const Library& library : libraries_) {
+        SCOPED_TRACE(test::Readable(library.name));
+        EXPECT_GE(library.lines.size(), kPairsPerRound);
+        std::set<std::string> seen;
+        for (const std::string& line : library.lines) {
+            EXPECT_TRUE(seen.insert(line).second) << "repeated: " << test::Readable(line);
+        }
+    }
+}
+
+// An editor that saves UTF-8 by mistake can still leave lines that decode as some GBK text,
+// so the round trip alone would not notice; GBK Chinese is almost never valid UTF-8.
+// The files are also in the form the game itself writes: CR LF after every line.
+TEST(SampleLibFolder, EveryFileIsGbkWithCrLfLineEnds) {
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::ShippedLibFolder())) {
+        if (entry.path().extension() != ".ini") continue;
+        ++files;
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::optional<std::string> bytes = ReadFileBytes(entry.path());
+        ASSERT_TRUE(bytes.has_value());
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString asUtf8 = utf8.decode(QByteArray::fromStdString(*bytes));
+        EXPECT_TRUE(utf8.hasError()) << "reads as UTF-8";
+        EXPECT_EQ(*bytes, JoinLines(SplitLines(*bytes)));
+    }
+    EXPECT_GT(files, 0u);
+}
+
+}  // namespace
+}  // namespace glossimo

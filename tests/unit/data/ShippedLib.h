@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace glossimo::test {
+
+// The folder "Lib" as it ships with the game, before any player has touched it.
+std::filesystem::path ShippedLibFolder();
+
+// True when the line splits into a non-blank word and a non-blank meaning at its only "/":
+// a line the game can deal and the player can match.
+bool HoldsOnePair(std::string_view line);
+
+// GBK bytes as UTF-8, for failure messages a reader can understand.
+std::string Readable(std::string_view gbk);
+
+}  // namespace glossimo::test
