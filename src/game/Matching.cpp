@@ -10,6 +10,13 @@
 
 namespace glossimo {
 namespace {
+// Only shown cells take clicks, and a pair waiting to vanish ignores them.
+bool IsClickable(const GameContext& game, int index) {
+    if (index < 0 || index >= kCellCount || !game.board.Cell(index).visible) return false;
+    const std::optional<CellPair>& vanishing = game.state.vanishingPair;
+    return !(vanishing && vanishing->Holds(index));
+}
+
 void RestoreHintedFaces(GameContext& game) {
     const std::optional<CellPair>& hinted = game.state.hintedPair;
     if (!hinted) return;
@@ -74,7 +81,7 @@ void SecondClick(GameContext& game, int index) {
 
 void CheckMatch(GameContext& game, int index) {
     GameState& state = game.state;
-    if (state.vanishingPair && state.vanishingPair->Holds(index)) return;
+    if (!IsClickable(game, index)) return;
     RestoreHintedFaces(game);
     if (!state.selectedText.empty() && index == state.selectedCell) {
         game.Play(SoundSlot::Cancel);

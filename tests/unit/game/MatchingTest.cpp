@@ -90,6 +90,14 @@ TEST_F(MatchingTest, RightPressCancelsOnlyASelection) {
                                        "cell:" + Cell("word01") + ":shown:normal:word", "info:"}));
 }
 
+TEST_F(MatchingTest, HiddenCellsTakeNoClicks) {
+    const int word = CellOf("word01");
+    ClickPair("word01", "意思01");
+    ports.log.Clear();
+    TheGame().CellClicked(word);
+    EXPECT_TRUE(ports.log.All().empty());
+}
+
 class DelayedDisappearanceTest : public GameFixture {
   protected:
     void SetUp() override {

@@ -8,10 +8,11 @@ constexpr long long kTrackLength = 1000;
 bool FakeMusicPlayer::Open(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     log_.Add("music:open:" + name);
+    const bool opened = unplayable.count(name) == 0;
     playing_ = false;
     position = 0;
-    length = kTrackLength;
-    return unplayable.count(name) == 0;
+    length = opened ? kTrackLength : 0;  // nothing loaded: position and length agree
+    return opened;
 }
 
 void FakeMusicPlayer::Play() {
