@@ -58,6 +58,16 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
     EXPECT_TRUE(VisibleCells().empty());
 }
 
+TEST_F(ChallengeTest, RoundAcrossMidnightCountsItsTrueDuration) {
+    ports.clock.localMs = FixedClock::kMsPerDay - 60'000;  // 23:59:00
+    StartGame();
+    StartChallenge();
+    const std::string last = ClearBoardButOne();
+    ports.clock.Advance(125'500);
+    ClickPair(last, MeaningOf(last));
+    EXPECT_EQ(ports.view.Panel(StatusPanel::TimeUse), "0ERR/0:2:5.500");
+}
+
 TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
     StartGame();
     StartChallenge();
