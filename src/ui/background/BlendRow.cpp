@@ -26,12 +26,14 @@ constexpr int kBlockBytes = 32;
 // from 2 to 254 both fit the signed bytes of the multiply-add instruction, which then blends
 // a block in a handful of instructions, so that the blend waits on memory alone. The halved
 // sum stays below 2^15 and never saturates; shifting it by 7 instead of 8 undoes the halving.
+// Unpacking and packing both work within each 16-byte half, so the bytes come back in order.
 // Returns the number of bytes blended: whole blocks only.
 __attribute__((target("avx2"))) int BlendEvenLevelBlocks(const std::uint8_t* current,
                                                          const std::uint8_t* next,
                                                          std::uint8_t* output, int count,
                                                          int level) {
     const int half = level / 2;
+    // Each 16-bit lane weighs a byte of Current (its low byte) and the same byte of Next.
     const __m256i weights = _mm256_set1_epi16(static_cast<short>((half << 8) | (128 - half)));
     int done = 0;
     for (; done + kBlockBytes <= count; done += kBlockBytes) {

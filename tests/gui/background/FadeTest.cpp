@@ -80,6 +80,20 @@ TEST_F(FadeTest, DrawsLevelsZeroToFullInStepsOfTwo) {
     }
 }
 
+TEST_F(FadeTest, DrawsEveryFrameIntoTheSamePictures) {
+    background.ShowNextBackground();
+    background.Tick();
+    const uchar* output = background.Buffers().Output.constBits();
+    const uchar* board = background.BoardPicture().constBits();
+    int framesElsewhere = 0;
+    QObject::connect(&background, &BoardBackground::boardPictureChanged, [&] {
+        framesElsewhere += background.Buffers().Output.constBits() != output ||
+                           background.BoardPicture().constBits() != board;
+    });
+    Tick(kTicksPerFade - 1);
+    EXPECT_EQ(framesElsewhere, 0);
+}
+
 TEST_F(FadeTest, WaitsThirtyOneTicksAfterTheLastFrameBeforeItEnds) {
     RecordFrames();
     QSignalSpy finishedSpy(&background, &BoardBackground::fadeFinished);
