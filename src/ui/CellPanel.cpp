@@ -30,7 +30,6 @@ CellPanel::CellPanel(int number, QWidget* parent)
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     look::Place(label_, "Label" + suffix, kInnerRect);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label_->setWordWrap(true);
     look::Style(label_, look::PixelFont(look::kTimes, kTextPixels, true), look::kWhite);
     connect(label_, &ClickLabel::pressed, this, &CellPanel::pressed);
     connect(label_, &ClickLabel::clicked, this, &CellPanel::clicked);

@@ -4,9 +4,7 @@
 
 namespace glossimo {
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-}
+ClickLabel::ClickLabel(QWidget* parent) : TextLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftHeld_ = true;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/TextLabel.h"
 
 namespace glossimo {
 
-// A label that reports every mouse press and, like a button, a left click (press and release
-// over the label).
-class ClickLabel : public QLabel {
+// A wrapped text label that reports every mouse press and, like a button, a left click (press
+// and release over the label).
+class ClickLabel : public TextLabel {
     Q_OBJECT
 
   public:

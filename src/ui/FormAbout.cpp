@@ -68,7 +68,6 @@ void FormAbout::AddLink(const QString& name, const QRect& rect, const QString& c
     look::Place(link, name, rect);
     link->setText(caption);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    link->setWordWrap(true);
     QFont font = LabelFont();
     font.setUnderline(true);
     look::Style(link, font, look::kBlue);

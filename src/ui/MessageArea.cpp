@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "ui/Pictures.h"
+#include "ui/TextLabel.h"
 #include "ui/WidgetLook.h"
 
 namespace glossimo {
@@ -20,15 +21,13 @@ const QString kStartText = QStringLiteral(
 }  // namespace
 
 MessageArea::MessageArea(QWidget* parent)
-    : QWidget(parent), backdrop_(new QLabel(this)), label_(new QLabel(this)) {
+    : QWidget(parent), backdrop_(new QLabel(this)), label_(new TextLabel(this)) {
     look::Place(backdrop_, "ImageMsg", {0, 0, 246, 85});
     backdrop_->setPixmap(QPixmap::fromImage(pictures::Load("message-backdrop.jpg")));
     backdrop_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     backdrop_->setCursor(Qt::PointingHandCursor);
     look::Place(label_, "LabelMsg", {3, 3, 239, 78});
-    label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label_->setWordWrap(true);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->setFont(look::PixelFont(look::kZhengti, 14, true));
     Show(kStartText, kInfoColour);

@@ -36,7 +36,9 @@ void SetSurfaceColour(QWidget* widget, const QColor& colour) {
 }
 
 void SetBackground(QWidget* widget, const QColor& colour) {
-    SetSurfaceColour(widget, colour);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 

@@ -1,0 +1,161 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "common/Gbk.h"
+#include "ui/DropDownList.h"
+#include "ui/MessageArea.h"
+#include "ui/PanelButton.h"
+
+namespace glossimo::test {
+namespace {
+
+class MainWindow : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Launch();
+    }
+
+    std::vector<QString> TabOrderFrom(const char* first) {
+        QApplication::setActiveWindow(&Form());
+        Find(first)->setFocus();
+        std::vector<QString> order{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget()->objectName());
+            if (order.back() == first) break;
+        }
+        return order;
+    }
+
+    static std::vector<QString> Items(const QComboBox* list) {
+        std::vector<QString> items;
+        for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i));
+        return items;
+    }
+};
+
+TEST_F(MainWindow, IsAFixedMoneyGreenWindowWithTheStoredCaptionAndPlace) {
+    EXPECT_EQ(Form().objectName(), "FormMain");
+    EXPECT_EQ(Form().minimumSize(), QSize(753, 521));
+    EXPECT_EQ(Form().maximumSize(), QSize(753, 521));
+    EXPECT_EQ(Form().palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_EQ(Form().font().family(), "宋体");
+    EXPECT_EQ(Form().font().pixelSize(), 11);
+    EXPECT_FALSE(Form().font().bold());
+    EXPECT_EQ(Form().windowTitle(), "GlossimoV1.98B");
+    EXPECT_FALSE(Form().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Form().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Form().pos(), QPoint(19, 7));
+}
+
+TEST_F(MainWindow, StudyModeFocusOrderSkipsTheLevelListAndEndsAtTheLevelBox) {
+    const std::vector<QString> expected{
+        "ComboLib",   "CheckDelay",      "CheckBold", "CheckBoldChn", "CheckTTS",
+        "CheckMusic", "ComboBlockStyle", "RBStudy",   "EditLevel",    "ComboLib"};
+    EXPECT_EQ(TabOrderFrom("ComboLib"), expected);
+}
+
+TEST_F(MainWindow, MatchModeFocusOrderTakesTheLevelListAndSkipsTheLevelBox) {
+    Click(Controls().rbMatch);
+    const std::vector<QString> expected{
+        "ComboLib", "ComboLevel", "CheckDelay",      "CheckBold", "CheckBoldChn",
+        "CheckTTS", "CheckMusic", "ComboBlockStyle", "RBMatch",   "ComboLib"};
+    EXPECT_EQ(TabOrderFrom("ComboLib"), expected);
+}
+
+TEST_F(MainWindow, PanelsAndTheBoardTakeNoFocus) {
+    for (const char* name : {"ButtonStart", "BtnAdd", "PanelRecord", "PanelScreen", "ImageBack",
+                             "Panel1", "Label1", "PanelMsg"}) {
+        EXPECT_EQ(Find(name)->focusPolicy(), Qt::NoFocus) << name;
+    }
+}
+
+TEST_F(MainWindow, BoardShowsTheGlassCursorAndTheMessageAreaTheHand) {
+    for (const char* name : {"ImageBack", "Panel1", "Label1", "Panel36", "Label36"}) {
+        const QCursor cursor = Find(name)->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << name;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(9, 5)) << name;
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << name;
+        EXPECT_TRUE(cursor.pixmap().hasAlphaChannel()) << name;
+    }
+    EXPECT_EQ(Find("ImageMsg")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(Find("LabelMsg")->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(Find("ButtonStart")->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainWindow, LevelBoxIsReadOnlyCentredAndHoldsFourCharacters) {
+    const auto* edit = Find<QLineEdit>("EditLevel");
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(edit->maxLength(), 4);
+}
+
+TEST_F(MainWindow, ListsHoldTheirItemsAfterStartUp) {
+    EXPECT_EQ(Items(Controls().comboLib), (std::vector<QString>{"测试词库", "第二词库"}));
+    EXPECT_EQ(Items(Controls().comboLevel),
+              (std::vector<QString>{"单关", "5关", "10关", "20关", "50关", "100关"}));
+    EXPECT_EQ(Items(Controls().comboBlockStyle),
+              (std::vector<QString>{"美玉", "红宝石", "花岗石"}));
+    EXPECT_EQ(Controls().comboLib->maxVisibleItems(), 12);
+    EXPECT_EQ(Controls().comboLevel->maxVisibleItems(), 8);
+    EXPECT_EQ(Controls().comboBlockStyle->maxVisibleItems(), 8);
+    EXPECT_FALSE(Controls().comboLib->isEditable());
+}
+
+TEST_F(MainWindow, StartsWithAHiddenBoardAndTheSetupEnabled) {
+    EXPECT_TRUE(VisibleCells().empty());
+    EXPECT_TRUE(Controls().comboLib->isEnabled());
+    EXPECT_FALSE(Controls().comboLevel->isEnabled());
+    EXPECT_TRUE(Controls().btnAdd->isEnabled());
+    EXPECT_TRUE(Controls().rbStudy->isChecked());
+    EXPECT_TRUE(Controls().checkDelay->isEnabled());
+}
+
+TEST_F(MainWindow, OpeningAnyListIsReportedToTheRules) {
+    for (DropDownList* list :
+         {Controls().comboLib, Controls().comboLevel, Controls().comboBlockStyle}) {
+        sounds.played.clear();
+        list->showPopup();
+        list->hidePopup();
+        EXPECT_EQ(sounds.played, std::vector<SoundSlot>{SoundSlot::Hu})
+            << list->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindow, HiddenFormatButtonConvertsTheSelectedRawList) {
+    WriteCatalogue({"原始"});
+    WriteFile(std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini")),
+              Utf8ToGbk("apple [ae-pl] 苹果\r\n"));
+    settings.wordLib = 0;
+    WriteSettings(settings);
+    Close();
+    Launch();
+    auto* button = Find<QPushButton>("ButtonFormat");
+    EXPECT_FALSE(button->isVisible());
+    button->click();
+    EXPECT_EQ(ReadFile(std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini"))),
+              Utf8ToGbk("apple / 苹果\r\n"));
+}
+
+TEST_F(MainWindow, MessagesShowInTheirColoursWithLineBreaks) {
+    const QLabel* label = Controls().messageArea->Label();
+    Form().ShowMessage(Utf8ToGbk("匹配不正确，不能消除!"), MessageColour::Error);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label->text(), "匹配不正确，不能消除!");
+    Form().ShowMessage(Utf8ToGbk("第一行;\r\n第二行"), MessageColour::Info);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 255));
+    EXPECT_EQ(label->text(), "第一行;\n第二行");
+    Form().ShowMessage("", MessageColour::Info);
+    EXPECT_TRUE(label->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace glossimo::test
