@@ -10,11 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "WindowFakes.h"
 #include "settings/Settings.h"
+#include "ui/BoardPanel.h"
+#include "ui/CellPanel.h"
+#include "ui/DropDownList.h"
 #include "ui/FormMain.h"
-
-class QLabel;
+#include "ui/MessageArea.h"
+#include "ui/PanelButton.h"
 
 namespace glossimo {
 class BoardBackground;
