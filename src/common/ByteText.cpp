@@ -4,7 +4,9 @@
 
 namespace glossimo {
 namespace {
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 }  // namespace
 
 std::string Trim(std::string_view text) {
@@ -23,11 +25,14 @@ std::string CharToSpace(std::string_view text, char ch) {
     return result;
 }
 
-bool ParseDecimal(std::string_view text, long long& value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    // from_chars takes a minus sign but no plus sign; a plus may only stand alone before digits.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    std::int32_t value = 0;
     const char* end = text.data() + text.size();
     auto [last, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && last == end;
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
+    return value;
 }
 
 }  // namespace glossimo

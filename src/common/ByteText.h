@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,8 @@ std::string Trim(std::string_view text);
 // A copy of text in which every byte equal to ch is a space.
 std::string CharToSpace(std::string_view text, char ch);
 
-// Decimal text of a whole number, the form every counter takes in panels and files.
-bool ParseDecimal(std::string_view text, long long& value);
+// A 32-bit whole number written in decimal, with an optional sign, as counters and settings are
+// stored; nothing for any other text (spaces, fractions, out of range).
+std::optional<std::int32_t> ParseInt32(std::string_view text);
 
 }  // namespace glossimo

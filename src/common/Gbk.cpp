@@ -12,8 +12,13 @@ QByteArray View(std::string_view bytes) {
 }
 
 QString Decode(std::string_view gbk, bool* ok) {
+    // The decoder silently drops a lead byte left at the very end. A line feed after the
+    // bytes turns it into an invalid pair, shown as U+FFFD like any other broken sequence.
+    QByteArray bytes = View(gbk);
+    bytes.append('\n');
     QStringDecoder decoder(kGbk, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(View(gbk));
+    QString text = decoder.decode(bytes);
+    text.chop(1);
     if (ok) *ok = decoder.isValid() && !decoder.hasError();
     return text;
 }
@@ -26,9 +31,13 @@ QByteArray Encode(const QString& text, bool* ok) {
 }
 }  // namespace
 
-QString GbkToUnicode(std::string_view gbk) { return Decode(gbk, nullptr); }
+QString GbkToUnicode(std::string_view gbk) {
+    return Decode(gbk, nullptr);
+}
 
-std::string UnicodeToGbk(const QString& text) { return Encode(text, nullptr).toStdString(); }
+std::string UnicodeToGbk(const QString& text) {
+    return Encode(text, nullptr).toStdString();
+}
 
 std::string Utf8ToGbk(std::string_view utf8) {
     return UnicodeToGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

@@ -1,7 +1,6 @@
 #include "records/ScoreBook.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
@@ -12,13 +11,7 @@ namespace {
 // A stored number that is not a 32-bit decimal integer (a damaged or hand-edited line)
 // gives nothing, and the caller lets any new result beat it.
 std::optional<std::int32_t> StoredNumber(std::string_view line, std::string_view name) {
-    long long value = 0;
-    if (!ParseDecimal(GetTag(line, name), value)) return std::nullopt;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return ParseInt32(GetTag(line, name));
 }
 
 bool BeatsStored(std::string_view line, std::int32_t timeUnits, std::int32_t errors) {

@@ -1,6 +1,5 @@
 #include "settings/Settings.h"
 
-#include <limits>
 #include <string>
 
 #include "common/ByteText.h"
@@ -26,12 +25,7 @@ bool ReadSwitch(const SettingsStore& store, std::string_view name) {
 // A missing, damaged or out-of-range value keeps the default, so one bad key never stops
 // the rest of the settings from loading.
 int ReadInteger(const SettingsStore& store, std::string_view name, int fallback) {
-    long long value = 0;
-    if (!ParseDecimal(store.Get(name), value)) return fallback;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return fallback;
-    }
-    return static_cast<int>(value);
+    return ParseInt32(store.Get(name)).value_or(fallback);
 }
 
 void WriteSwitch(SettingsStore& store, std::string_view name, bool on) {

@@ -42,26 +42,27 @@ struct DecimalCase {
     const char* name;
     std::string text;
     bool valid;
-    long long value;
+    std::int32_t value;
 };
 
-class ParseDecimalTest : public ::testing::TestWithParam<DecimalCase> {};
+class ParseInt32Test : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(ParseDecimalTest, AcceptsOnlyWholeDecimalText) {
-    long long value = -12345;
-    EXPECT_EQ(ParseDecimal(GetParam().text, value), GetParam().valid);
-    if (GetParam().valid) {
-        EXPECT_EQ(value, GetParam().value);
+TEST_P(ParseInt32Test, AcceptsOnlyWholeDecimalText) {
+    const std::optional<std::int32_t> value = ParseInt32(GetParam().text);
+    EXPECT_EQ(value.has_value(), GetParam().valid);
+    if (GetParam().valid && value) {
+        EXPECT_EQ(*value, GetParam().value);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseDecimalTest,
+    Texts, ParseInt32Test,
     ::testing::Values(
         DecimalCase{"Zero", "0", true, 0}, DecimalCase{"Negative", "-15", true, -15},
         DecimalCase{"Plus", "+15", true, 15}, DecimalCase{"LeadingZeros", "007", true, 7},
-        DecimalCase{"Largest", "9223372036854775807", true, 9223372036854775807},
-        DecimalCase{"Overflow", "9223372036854775808", false, 0},
+        DecimalCase{"Largest", "2147483647", true, 2147483647},
+        DecimalCase{"Smallest", "-2147483648", true, -2147483647 - 1},
+        DecimalCase{"Overflow", "2147483648", false, 0}, DecimalCase{"PlusMinus", "+-1", false, 0},
         DecimalCase{"Empty", "", false, 0}, DecimalCase{"SignOnly", "-", false, 0},
         DecimalCase{"PlusOnly", "+", false, 0}, DecimalCase{"LeadingSpace", " 1", false, 0},
         DecimalCase{"TrailingSpace", "1 ", false, 0},

@@ -44,25 +44,22 @@ TEST_P(InvalidGbkTest, ShowsAReplacementAndDropsNothing) {
 
 // A lead byte must be followed by a trail byte of 0x40 or above; control characters, digits and
 // spaces are not, and stay as themselves after the replacement.
-INSTANTIATE_TEST_SUITE_P(Bytes, InvalidGbkTest,
-                         ::testing::Values(InvalidCase{"ControlAfterLeadByte",
-                                                       "ab\x81\x7F"
-                                                       "cd",
-                                                       QString::fromUtf8("ab\uFFFD\x7F"
-                                                                         "cd")},
-                                           InvalidCase{"DigitAfterLeadByte",
-                                                       "\xD1"
-                                                       "0",
-                                                       QString::fromUtf8("\uFFFD"
-                                                                         "0")},
-                                           InvalidCase{"SpaceAfterLeadByteAfterChinese",
-                                                       kStudyModeGbk + "\x81 ",
-                                                       kStudyMode + QChar(0xFFFD) + ' '}),
-                         [](const auto& info) { return info.param.name; });
-
-TEST(GbkTest, LeadByteWithoutTrailIsNotClean) {
-    EXPECT_FALSE(IsCleanGbk("ab\xD1"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, InvalidGbkTest,
+    ::testing::Values(InvalidCase{"ControlAfterLeadByte",
+                                  "ab\x81\x7F"
+                                  "cd",
+                                  QString::fromUtf8("ab\uFFFD\x7F"
+                                                    "cd")},
+                      InvalidCase{"DigitAfterLeadByte",
+                                  "\xD1"
+                                  "0",
+                                  QString::fromUtf8("\uFFFD"
+                                                    "0")},
+                      InvalidCase{"SpaceAfterLeadByteAfterChinese", kStudyModeGbk + "\x81 ",
+                                  kStudyMode + QChar(0xFFFD) + ' '},
+                      InvalidCase{"LeadByteAtTheEnd", "ab\xD1", QString::fromUtf8("ab\uFFFD")}),
+    [](const auto& info) { return info.param.name; });
 
 class GbkFileTest : public test::TempFolderTest {};
 
