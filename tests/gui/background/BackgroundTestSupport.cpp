@@ -26,6 +26,11 @@ QRgb SourceColour(int index) {
     return kSourceColours.at(index);
 }
 
+std::uint8_t ReferenceBlend(std::uint32_t current, std::uint32_t next, int level) {
+    const auto weight = static_cast<std::uint32_t>(level);
+    return static_cast<std::uint8_t>((current * (256 - weight) + next * weight) >> 8);
+}
+
 int TickToEndOfFade(BoardBackground& background) {
     int ticks = 0;
     while (background.IsFading() && ticks < kTickLimit) {

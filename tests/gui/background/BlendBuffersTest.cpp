@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 
+#include "BackgroundTestSupport.h"
 #include "ui/background/BlendBuffers.h"
 
 namespace glossimo {
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int kBoardWidth = 733;
 constexpr int kBoardHeight = 349;
-
-// The blend as the game defines it, one byte at a time in 32-bit arithmetic.
-std::uint8_t ExpectedByte(std::uint32_t current, std::uint32_t next, int level) {
-    const auto weight = static_cast<std::uint32_t>(level);
-    return static_cast<std::uint8_t>((current * (256 - weight) + next * weight) >> 8);
-}
 
 void FillPixelBytesAtRandom(QImage& picture, unsigned seed) {
     std::mt19937 engine(seed);
@@ -97,7 +92,7 @@ TEST(BlendBuffersFormulaTest, AgreesWithThirtyTwoBitFormulaForEveryBytePairAndLe
         for (int row = 0; row < buffers.RowCount; ++row) {
             const uchar* output = buffers.Output.constScanLine(row);
             for (int j = 0; j < buffers.RowBytes; ++j) {
-                const std::uint8_t expected = ExpectedByte(row, j % 256, level);
+                const std::uint8_t expected = test::ReferenceBlend(row, j % 256, level);
                 if (output[j] != expected) {
                     FAIL() << "level " << level << ", current " << row << ", next " << j % 256
                            << ": got " << int(output[j]) << ", expected " << int(expected);
@@ -172,7 +167,7 @@ TEST_P(BlendRowPaddingTest, BlendsThePixelBytesAndLeavesThePaddingAlone) {
         const uchar* next = buffers.Next.constScanLine(row);
         const uchar* output = buffers.Output.constScanLine(row);
         for (int j = 0; j < buffers.RowBytes; ++j) {
-            EXPECT_EQ(output[j], ExpectedByte(current[j], next[j], kLevel)) << "byte " << j;
+            EXPECT_EQ(output[j], test::ReferenceBlend(current[j], next[j], kLevel)) << "byte " << j;
         }
         for (int j = buffers.RowBytes; j < rowLength; ++j) {
             EXPECT_EQ(output[j], kUntouched) << "padding byte " << j << " of row " << row;

@@ -18,10 +18,6 @@ struct Frame {
     QRgb boardColour;
 };
 
-int Blend(int current, int next, int level) {
-    return (current * (256 - level) + next * level) >> 8;
-}
-
 class FadeTest : public testing::Test {
   protected:
     // Records every frame the board shows, with the level it was drawn at.
@@ -73,9 +69,9 @@ TEST_F(FadeTest, DrawsLevelsZeroToFullInStepsOfTwo) {
     for (int i = 0; i < kFramesPerFade; ++i) {
         const int level = 2 * i;
         EXPECT_EQ(frames[i].level, level);
-        EXPECT_EQ(frames[i].boardColour,
-                  qRgb(Blend(qRed(from), qRed(to), level), Blend(qGreen(from), qGreen(to), level),
-                       Blend(qBlue(from), qBlue(to), level)))
+        EXPECT_EQ(frames[i].boardColour, qRgb(test::ReferenceBlend(qRed(from), qRed(to), level),
+                                              test::ReferenceBlend(qGreen(from), qGreen(to), level),
+                                              test::ReferenceBlend(qBlue(from), qBlue(to), level)))
             << "frame at level " << level;
     }
 }
