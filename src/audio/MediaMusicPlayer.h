@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QObject>
+#include <chrono>
+#include <filesystem>
+
+#include "game/ports/MusicPlayer.h"
+
+namespace glossimo {
+
+// The background-music player over QMediaPlayer (GStreamer backend) and the default output.
+//
+// `notified` is emitted when a play runs to its end and when one is cut short (paused, or
+// replaced by opening another file); it is always posted to the event loop, never emitted
+// from inside a call. Position and length are in milliseconds and equal after a play has run
+// to its end.
+class MediaMusicPlayer : public QObject, public MusicPlayer {
+    Q_OBJECT
+
+  public:
+    // `loadTimeout`: how long Open waits for the media layer to accept or reject a file.
+    explicit MediaMusicPlayer(std::chrono::milliseconds loadTimeout = std::chrono::seconds(5));
+
+    // Waits, running the event loop without user input, until the file is loaded or refused.
+    bool Open(const std::filesystem::path& file) override;
+    void Play() override;
+    void Pause() override;
+    bool IsPlaying() const override;
+    long long Position() const override;
+    long long Length() const override;
+
+  signals:
+    void notified();
+
+  private:
+    bool WaitUntilLoaded();
+    void MediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void PostNotification();
+    void Deliver();
+
+    std::chrono::milliseconds loadTimeout_;
+    QMediaPlayer player_;
+    QAudioOutput output_;
+    bool atEnd_ = false;
+    bool loading_ = false;
+    bool heldBack_ = false;  // a notification that came due while a file was loading
+};
+
+}  // namespace glossimo

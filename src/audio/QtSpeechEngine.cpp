@@ -1,0 +1,128 @@
+#include "audio/QtSpeechEngine.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <algorithm>
+#include <array>
+
+#include "audio/FliteEngine.h"
+#include "audio/SpeechRate.h"
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+// Rate offsets tried in turn after a failure. Whether a text fails depends on the exact rate
+// in no regular way; some texts fail at every step of 0.01 around a rate but play at offsets
+// between those steps, hence the mix.
+constexpr std::array kNudges{0.01,  -0.01,  0.02,  -0.02,  0.004, -0.004,
+                             0.013, -0.013, 0.007, -0.007, 0.017, -0.017};
+
+}  // namespace
+
+QtSpeechEngine::QtSpeechEngine(EngineFactory makeEngine, std::chrono::milliseconds settleTime)
+    : makeEngine_(std::move(makeEngine)) {
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(settleTime);
+    connect(&settleTimer_, &QTimer::timeout, this, &QtSpeechEngine::Settle);
+    // A retry starts from the event loop, not inside the engine's own signal: the engine may
+    // still be winding down the failed text.
+    retryTimer_.setSingleShot(true);
+    retryTimer_.setInterval(0);
+    connect(&retryTimer_, &QTimer::timeout, this, &QtSpeechEngine::Retry);
+}
+
+QtSpeechEngine::~QtSpeechEngine() = default;
+
+QtSpeechEngine::EngineFactory QtSpeechEngine::DefaultFactory() {
+    return [] { return std::make_unique<FliteEngine>(); };
+}
+
+bool QtSpeechEngine::HasOutputDevice() const {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool QtSpeechEngine::Open() {
+    Close();
+    engine_ = makeEngine_();
+    if (engine_ == nullptr || engine_->CurrentState() == TtsEngine::State::Error) {
+        engine_.reset();
+        return false;
+    }
+    connect(engine_.get(), &TtsEngine::stateChanged, this, &QtSpeechEngine::EngineStateChanged);
+    return true;
+}
+
+void QtSpeechEngine::Close() {
+    settleTimer_.stop();
+    retryTimer_.stop();
+    pending_.reset();
+    engine_.reset();
+}
+
+bool QtSpeechEngine::SetSpeed(int speed) {
+    if (engine_ == nullptr || engine_->CurrentState() == TtsEngine::State::Error) return false;
+    if (!IsBusy()) rate_ = SpeedToRate(speed);
+    return true;
+}
+
+bool QtSpeechEngine::Speak(const std::string& text) {
+    if (engine_ == nullptr) return false;
+    if (IsBusy()) return true;
+    if (engine_->CurrentState() == TtsEngine::State::Error) return false;
+    const QString unicode = GbkToUnicode(text);
+    if (unicode.trimmed().isEmpty()) return true;  // flite fails on a text with nothing to say
+    pending_ = PendingText{unicode};
+    SayPending(rate_);
+    return true;
+}
+
+// The engine reports that it speaks only a moment after Say, so a text handed over counts as
+// being spoken until the engine has finished with it.
+bool QtSpeechEngine::IsBusy() const {
+    return pending_.has_value() || engine_->CurrentState() == TtsEngine::State::Speaking;
+}
+
+void QtSpeechEngine::SayPending(double rate) {
+    pending_->started = false;
+    pending_->failed = false;
+    settleTimer_.start();
+    engine_->Say(pending_->text, std::clamp(rate, -1.0, 1.0));
+}
+
+void QtSpeechEngine::EngineStateChanged(TtsEngine::State state) {
+    if (!pending_) return;
+    switch (state) {
+        case TtsEngine::State::Speaking:
+            pending_->started = true;
+            settleTimer_.stop();
+            break;
+        case TtsEngine::State::Error:
+            pending_->failed = true;
+            settleTimer_.start();
+            break;
+        case TtsEngine::State::Ready:
+            Settle();
+            break;
+    }
+}
+
+// The engine is done with the text, or has stopped answering about it. Only the streaming
+// fault is worth a retry: the engine had started and then failed. A text it could not start on
+// would fail again.
+void QtSpeechEngine::Settle() {
+    settleTimer_.stop();
+    if (pending_ && pending_->started && pending_->failed &&
+        pending_->nudgesTried < kNudges.size()) {
+        retryTimer_.start();
+        return;
+    }
+    pending_.reset();
+}
+
+void QtSpeechEngine::Retry() {
+    if (!pending_ || engine_ == nullptr) return;
+    SayPending(rate_ + kNudges[pending_->nudgesTried++]);
+}
+
+}  // namespace glossimo

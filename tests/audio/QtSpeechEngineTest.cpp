@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <algorithm>
+#include <set>
+
+#include "ScriptedTtsEngine.h"
+#include "audio/QtSpeechEngine.h"
+#include "common/Gbk.h"
+
+namespace glossimo::test {
+namespace {
+
+using namespace std::chrono_literals;
+using State = TtsEngine::State;
+
+class QtSpeechEngineTest : public ::testing::Test {
+  protected:
+    static constexpr auto kSettleTime = 30ms;
+
+    // Each Open makes a new scripted engine, starting in `initialState`; `engine` is the last.
+    QtSpeechEngine speech{[this] {
+                              auto made = std::make_unique<ScriptedTtsEngine>(initialState);
+                              engine = made.get();
+                              ++enginesMade;
+                              return made;
+                          },
+                          kSettleTime};
+
+    // Lets the speech wrapper act on what it has scheduled.
+    static void RunEventLoop() { QCoreApplication::processEvents(); }
+    static void WaitLongerThanSettling() { QTest::qWait(3 * kSettleTime.count()); }
+
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const auto& utterance : engine->said) texts.push_back(utterance.text);
+        return texts;
+    }
+    // Fails every try of the text in progress until the wrapper gives up.
+    int FailUntilGivenUp() {
+        for (int round = 0; round < 100; ++round) {
+            const std::size_t tries = engine->said.size();
+            engine->FailWhileStarting();
+            RunEventLoop();
+            if (engine->said.size() == tries) return round;
+        }
+        ADD_FAILURE() << "the wrapper never gave up";
+        return -1;
+    }
+
+    State initialState = State::Ready;
+    ScriptedTtsEngine* engine = nullptr;
+    int enginesMade = 0;
+};
+
+TEST_F(QtSpeechEngineTest, EachOpeningMakesAFreshEngine) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Open());
+    EXPECT_EQ(enginesMade, 2);
+}
+
+TEST_F(QtSpeechEngineTest, AnEngineThatStartsInErrorDoesNotOpen) {
+    initialState = State::Error;
+    EXPECT_FALSE(speech.Open());
+    EXPECT_FALSE(speech.Speak("hello"));
+}
+
+struct NoEngineRow {
+    const char* name;
+    bool open;
+    bool close;
+};
+
+class QtSpeechEngineWithoutEngineTest : public QtSpeechEngineTest,
+                                        public ::testing::WithParamInterface<NoEngineRow> {};
+
+TEST_P(QtSpeechEngineWithoutEngineTest, RefusesToSpeakOrSetTheSpeed) {
+    if (GetParam().open) {
+        ASSERT_TRUE(speech.Open());
+    }
+    if (GetParam().close) speech.Close();
+    EXPECT_FALSE(speech.SetSpeed(120));
+    EXPECT_FALSE(speech.Speak("hello"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineWithoutEngineTest,
+                         ::testing::Values(NoEngineRow{"NeverOpened", false, false},
+                                           NoEngineRow{"Closed", true, true},
+                                           NoEngineRow{"ClosedWithoutOpening", false, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(QtSpeechEngineTest, SpeaksGbkTextAtTheRateOfTheSpeedSet) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SetSpeed(120));
+    EXPECT_TRUE(speech.Speak(Utf8ToGbk("New Record! 新纪录")));
+    ASSERT_EQ(engine->said.size(), 1u);
+    EXPECT_EQ(engine->said[0].text, QString("New Record! 新纪录"));
+    EXPECT_DOUBLE_EQ(engine->said[0].rate, -0.125);
+}
+
+TEST_F(QtSpeechEngineTest, ATextArrivingWhileTheEngineSpeaksIsDropped) {
+    ASSERT_TRUE(speech.Open());
+    EXPECT_TRUE(speech.Speak("first"));
+    EXPECT_TRUE(speech.Speak("before the engine says it speaks"));
+    engine->Enter(State::Speaking);
+    EXPECT_TRUE(speech.Speak("while it speaks"));
+    engine->Enter(State::Ready);
+    EXPECT_TRUE(speech.Speak("after it finished"));
+    EXPECT_EQ(Texts(), (std::vector<QString>{"first", "after it finished"}));
+}
+
+TEST_F(QtSpeechEngineTest, TheSpeedIsKeptWhileTheEngineSpeaks) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SetSpeed(150));
+    ASSERT_TRUE(speech.Speak("first"));
+    EXPECT_TRUE(speech.SetSpeed(75));
+    engine->SpeakToTheEnd();
+    ASSERT_TRUE(speech.Speak("second"));
+    engine->SpeakToTheEnd();
+    ASSERT_TRUE(speech.SetSpeed(75));
+    ASSERT_TRUE(speech.Speak("third"));
+    ASSERT_EQ(engine->said.size(), 3u);
+    EXPECT_DOUBLE_EQ(engine->said[1].rate, 0.0);
+    EXPECT_DOUBLE_EQ(engine->said[2].rate, -0.5);
+}
+
+TEST_F(QtSpeechEngineTest, AnIdleEngineInErrorReportsTheFailure) {
+    ASSERT_TRUE(speech.Open());
+    engine->Enter(State::Error);
+    EXPECT_FALSE(speech.Speak("hello"));
+    EXPECT_FALSE(speech.SetSpeed(120));
+    EXPECT_TRUE(engine->said.empty());
+}
+
+TEST_F(QtSpeechEngineTest, ATextWithNothingToSayIsNotHandedOver) {
+    ASSERT_TRUE(speech.Open());
+    EXPECT_TRUE(speech.Speak("  "));
+    EXPECT_TRUE(speech.Speak("next"));
+    EXPECT_EQ(Texts(), (std::vector<QString>{"next"}));
+}
+
+TEST_F(QtSpeechEngineTest, TheStreamingFaultIsRetriedFromTheEventLoopAtANudgedRate) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SetSpeed(120));
+    ASSERT_TRUE(speech.Speak("good morning"));
+    engine->FailWhileStarting();
+    EXPECT_EQ(engine->said.size(), 1u) << "retried inside the engine's signal";
+    RunEventLoop();
+    ASSERT_EQ(engine->said.size(), 2u);
+    EXPECT_EQ(engine->said[1].text, "good morning");
+    EXPECT_NE(engine->said[1].rate, -0.125);
+    EXPECT_NEAR(engine->said[1].rate, -0.125, 0.02 + 1e-9);
+
+    engine->SpeakToTheEnd();
+    RunEventLoop();
+    EXPECT_EQ(engine->said.size(), 2u);
+    EXPECT_TRUE(speech.Speak("next"));
+    EXPECT_EQ(Texts().back(), "next");
+}
+
+TEST_F(QtSpeechEngineTest, EveryRetryTriesAnotherRateCloseByUntilItGivesUp) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SetSpeed(120));
+    ASSERT_TRUE(speech.Speak("computer"));
+    const int retries = FailUntilGivenUp();
+    EXPECT_GE(retries, 4);
+    std::set<double> rates;
+    for (const auto& utterance : engine->said) {
+        EXPECT_EQ(utterance.text, "computer");
+        EXPECT_NEAR(utterance.rate, -0.125, 0.02 + 1e-9);
+        rates.insert(utterance.rate);
+    }
+    EXPECT_EQ(rates.size(), engine->said.size()) << "a rate was tried twice";
+
+    EXPECT_TRUE(speech.Speak("next"));
+    EXPECT_EQ(Texts().back(), "next");
+}
+
+TEST_F(QtSpeechEngineTest, RetriedRatesStayWithinTheEnginesRange) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SetSpeed(1000));
+    ASSERT_TRUE(speech.Speak("fast"));
+    FailUntilGivenUp();
+    for (const auto& utterance : engine->said) EXPECT_LE(utterance.rate, 1.0);
+}
+
+TEST_F(QtSpeechEngineTest, TextsArrivingDuringARetryAreDropped) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("good morning"));
+    engine->FailWhileStarting();
+    EXPECT_TRUE(speech.Speak("dropped before the retry"));
+    RunEventLoop();
+    EXPECT_TRUE(speech.Speak("dropped during the retry"));
+    EXPECT_EQ(Texts(), (std::vector<QString>{"good morning", "good morning"}));
+}
+
+TEST_F(QtSpeechEngineTest, AFailureBeforeSpeakingIsNotRetried) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("unsayable"));
+    engine->Enter(State::Error);
+    engine->Enter(State::Ready);
+    RunEventLoop();
+    EXPECT_TRUE(speech.Speak("next"));
+    EXPECT_EQ(Texts(), (std::vector<QString>{"unsayable", "next"}));
+}
+
+TEST_F(QtSpeechEngineTest, AFaultWithoutReturningToReadyIsStillRetried) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("good morning"));
+    engine->Enter(State::Speaking);
+    engine->Enter(State::Error);
+    WaitLongerThanSettling();
+    EXPECT_EQ(Texts(), (std::vector<QString>{"good morning", "good morning"}));
+}
+
+TEST_F(QtSpeechEngineTest, AnEngineThatNeverAnswersDoesNotSilenceTheGame) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("lost"));
+    WaitLongerThanSettling();
+    EXPECT_TRUE(speech.Speak("next"));
+    EXPECT_EQ(Texts(), (std::vector<QString>{"lost", "next"}));
+}
+
+TEST_F(QtSpeechEngineTest, ARetryDueWhenTheEngineIsClosedNeverReachesTheNextEngine) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("good morning"));
+    engine->FailWhileStarting();
+    speech.Close();
+    ASSERT_TRUE(speech.Open());
+    RunEventLoop();
+    WaitLongerThanSettling();
+    EXPECT_TRUE(engine->said.empty());
+}
+
+}  // namespace
+}  // namespace glossimo::test
