@@ -36,7 +36,16 @@ FormAbout::FormAbout(const GuidePages& pages, Links& links, QWidget* owner)
     AddLogo();
     AddLinks(pages);
     AddFooter();
-    CentreOnScreen();
+}
+
+void FormAbout::showEvent(QShowEvent* event) {
+    // The outer size counts in the centring, and the frame is only known once the window
+    // exists on the screen.
+    if (!centred_) {
+        centred_ = true;
+        CentreOnScreen();
+    }
+    QWidget::showEvent(event);
 }
 
 void FormAbout::AddLogo() {

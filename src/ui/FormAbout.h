@@ -20,6 +20,9 @@ class FormAbout : public QWidget {
   public:
     FormAbout(const GuidePages& pages, Links& links, QWidget* owner);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void AddLogo();
     QLabel* AddLabel(const QString& name, const QRect& rect, const QString& caption);
@@ -30,6 +33,7 @@ class FormAbout : public QWidget {
     void CentreOnScreen();
 
     Links& links_;
+    bool centred_ = false;
 };
 
 }  // namespace glossimo

@@ -47,7 +47,6 @@ QMessageBox::StandardButton MessageBoxes::Run(QMessageBox::Icon icon, const QStr
     QMessageBox box(icon, caption, text, buttons, owner);
     box.setDefaultButton(defaultButton);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowModality(Qt::ApplicationModal);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
