@@ -210,15 +210,20 @@ TEST_F(QtSpeechEngineTest, AFaultWithoutReturningToReadyIsStillRetried) {
     ASSERT_TRUE(speech.Speak("good morning"));
     engine->Enter(State::Speaking);
     engine->Enter(State::Error);
-    WaitLongerThanSettling();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->said.size() == 2; }, 5000));
     EXPECT_EQ(Texts(), (std::vector<QString>{"good morning", "good morning"}));
 }
 
 TEST_F(QtSpeechEngineTest, AnEngineThatNeverAnswersDoesNotSilenceTheGame) {
     ASSERT_TRUE(speech.Open());
     ASSERT_TRUE(speech.Speak("lost"));
-    WaitLongerThanSettling();
-    EXPECT_TRUE(speech.Speak("next"));
+    // Dropped while the first text may still be under way; taken once it is given up.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            speech.Speak("next");
+            return engine->said.size() == 2;
+        },
+        5000));
     EXPECT_EQ(Texts(), (std::vector<QString>{"lost", "next"}));
 }
 
