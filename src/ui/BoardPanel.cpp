@@ -3,7 +3,6 @@
 #include "ui/BoardImage.h"
 #include "ui/CellPanel.h"
 #include "ui/ClickLabel.h"
-#include "ui/Pictures.h"
 #include "ui/WidgetLook.h"
 
 namespace glossimo {
@@ -17,7 +16,6 @@ constexpr int kMargin = 6;
 
 BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent), image_(new BoardImage(this)) {
     look::Place(image_, "ImageBack", {0, 0, kWidth, kHeight});
-    image_->setCursor(pictures::GlassCursor());
     connect(image_, &BoardImage::pressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
     for (int index = 0; index < kCellCount; ++index) AddCell(index);
@@ -30,14 +28,18 @@ QRect BoardPanel::CellRect(int index) {
             CellPanel::kWidth, CellPanel::kHeight};
 }
 
+void BoardPanel::UseCursor(const QCursor& cursor) {
+    image_->setCursor(cursor);
+    for (CellPanel* cell : cells_) {
+        cell->setCursor(cursor);
+        cell->Picture()->setCursor(cursor);
+        cell->TextLabel()->setCursor(cursor);
+    }
+}
+
 void BoardPanel::AddCell(int index) {
     auto* cell = new CellPanel(index + 1, this);
     cell->move(CellRect(index).topLeft());
-    const QCursor glass = image_->cursor();
-    for (QWidget* part : {static_cast<QWidget*>(cell), static_cast<QWidget*>(cell->Picture()),
-                          static_cast<QWidget*>(cell->TextLabel())}) {
-        part->setCursor(glass);
-    }
     connect(cell, &CellPanel::pressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
     connect(cell, &CellPanel::clicked, this, [this, index] { emit cellClicked(index); });

@@ -24,6 +24,9 @@ class BoardPanel : public QWidget {
     BoardImage* Image() const { return image_; }
     CellPanel* Cell(int index) const { return cells_[index]; }
 
+    // The cursor over the background and over every part of every cell.
+    void UseCursor(const QCursor& cursor);
+
     // Where cell `index` lies on the board.
     static QRect CellRect(int index);
 

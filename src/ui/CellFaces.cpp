@@ -1,14 +1,11 @@
 #include "ui/CellFaces.h"
 
-#include "ui/Pictures.h"
-
 namespace glossimo {
 
-CellFaces::CellFaces()
-    : skins_{QPixmap::fromImage(pictures::Load("skin-jade.bmp")),
-             QPixmap::fromImage(pictures::Load("skin-ruby.bmp")),
-             QPixmap::fromImage(pictures::Load("skin-granite.bmp"))},
-      highlight_(QPixmap::fromImage(pictures::Load("skin-highlight.bmp"))) {}
+CellFaces::CellFaces(const std::array<QImage, kSkinCount>& skins, const QImage& highlight)
+    : highlight_(QPixmap::fromImage(highlight)) {
+    for (int i = 0; i < kSkinCount; ++i) skins_[i] = QPixmap::fromImage(skins[i]);
+}
 
 void CellFaces::UseSkin(int skin) {
     const bool known = skin >= 0 && skin < kSkinCount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <array>
 
@@ -12,7 +13,8 @@ class CellFaces {
   public:
     static constexpr int kSkinCount = 3;
 
-    CellFaces();
+    CellFaces() = default;
+    CellFaces(const std::array<QImage, kSkinCount>& skins, const QImage& highlight);
 
     // Skin 0 "美玉", 1 "红宝石", 2 "花岗石"; any other value leaves both faces empty, so the
     // cell panel's own surface shows behind the text.

@@ -20,6 +20,7 @@
 #include "ui/Pictures.h"
 #include "ui/SetupMirror.h"
 #include "ui/WidgetLook.h"
+#include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
 #include "ui/background/BoardBackground.h"
 
@@ -30,27 +31,23 @@ namespace {
 constexpr QSize kClientSize{753, 521};
 constexpr QPoint kFormPosition{19, 7};
 constexpr int kDisappearDelayMs = 1000;
+static_assert(WindowPictures::kBackgroundCount == BoardBackground::kSourceCount);
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-std::array<QImage, BoardBackground::kSourceCount> LoadBackgrounds() {
-    std::array<QImage, BoardBackground::kSourceCount> sources;
-    for (int i = 0; i < BoardBackground::kSourceCount; ++i) {
-        sources[i] = pictures::Load(QStringLiteral("background%1.jpg").arg(i + 1));
-    }
-    return sources;
-}
 
 }  // namespace
 
 FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& workDir,
                    QWidget* parent)
     : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)), links_(ports.links) {
+    std::future<WindowPictures> loading = WindowPictures::LoadMeanwhile();
     SetUpWindow();
     controls_ = BuildFormMainControls(this);
-    background_ = new BoardBackground(LoadBackgrounds(), this);
+    const WindowPictures shown = loading.get();
+    ShowPictures(shown);
+    background_ = new BoardBackground(shown.backgrounds, this);
     controls_.board->Image()->ShowPicture(&background_->BoardPicture());
     disappearTimer_ = new WindowTimer("TimerDisappear", kDisappearDelayMs, this);
     game_ =
@@ -73,7 +70,14 @@ void FormMain::SetUpWindow() {
     move(kFormPosition);
     look::SetBackground(this, look::kMoneyGreen);
     setFont(look::PixelFont(look::kSong, 11, false));
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures::Load("icon.png"))));
+}
+
+void FormMain::ShowPictures(const WindowPictures& shown) {
+    setWindowIcon(QIcon(QPixmap::fromImage(shown.icon)));
+    controls_.imageLogo->setPixmap(QPixmap::fromImage(shown.logo));
+    controls_.messageArea->SetBackdrop(shown.messageBackdrop);
+    controls_.board->UseCursor(pictures::GlassCursor(shown.cursor));
+    faces_ = CellFaces(shown.skins, shown.highlight);
 }
 
 void FormMain::Start() {

@@ -22,6 +22,7 @@ class Random;
 class Sounds;
 class SpeechEngine;
 class WindowTimer;
+struct WindowPictures;
 
 // What the main window hands on to the rules, besides itself and its own background and
 // timer, and the browser behind its links.
@@ -72,6 +73,7 @@ class FormMain : public QWidget, public GameView {
 
   private:
     void SetUpWindow();
+    void ShowPictures(const WindowPictures& shown);
     void ConnectSetupControls();
     void ConnectOptionControls();
     void ConnectButtons();

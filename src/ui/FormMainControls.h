@@ -23,6 +23,7 @@ inline constexpr int kStatusPanelCount = 7;
 // The controls of the main window that the game reads, writes or listens to. The frames and
 // fixed labels belong to the window as well but need no handle.
 struct FormMainControls {
+    QLabel* imageLogo = nullptr;
     QRadioButton* rbStudy = nullptr;
     QRadioButton* rbMatch = nullptr;
     std::array<QLabel*, kStatusPanelCount> statusPanels{};  // by StatusPanel

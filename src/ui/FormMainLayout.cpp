@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -11,7 +10,6 @@
 #include "ui/FormMainControls.h"
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
-#include "ui/Pictures.h"
 #include "ui/WidgetLook.h"
 
 namespace glossimo {
@@ -49,11 +47,11 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& rect, const 
     return label;
 }
 
-void AddLogo(QWidget* form) {
+void AddLogo(QWidget* form, FormMainControls& controls) {
     auto* logo = new QLabel(form);
     look::Place(logo, "ImageLogo", {8, 8, 129, 89});
-    logo->setPixmap(QPixmap::fromImage(pictures::Load("logo.jpg")));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    controls.imageLogo = logo;
     QLabel* makers =
         AddLabel(form, "LabelLogo", {13, 75, 120, 15}, QStringLiteral("Glossimo 工作室"),
                  look::PixelFont(look::kTimes, 12, true), look::kTooltipBackground);
@@ -98,7 +96,7 @@ void AddStatusPanels(QWidget* form, FormMainControls& controls) {
 }
 
 void AddHeader(QWidget* form, FormMainControls& controls) {
-    AddLogo(form);
+    AddLogo(form, controls);
     AddModeSelector(form, controls);
     AddStatusPanels(form, controls);
     controls.messageArea = new MessageArea(form);

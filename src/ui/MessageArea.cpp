@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/Pictures.h"
 #include "ui/TextLabel.h"
 #include "ui/WidgetLook.h"
 
@@ -23,7 +22,6 @@ const QString kStartText = QStringLiteral(
 MessageArea::MessageArea(QWidget* parent)
     : QWidget(parent), backdrop_(new QLabel(this)), label_(new TextLabel(this)) {
     look::Place(backdrop_, "ImageMsg", {0, 0, 246, 85});
-    backdrop_->setPixmap(QPixmap::fromImage(pictures::Load("message-backdrop.jpg")));
     backdrop_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     backdrop_->setCursor(Qt::PointingHandCursor);
     look::Place(label_, "LabelMsg", {3, 3, 239, 78});
@@ -31,6 +29,10 @@ MessageArea::MessageArea(QWidget* parent)
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->setFont(look::PixelFont(look::kZhengti, 14, true));
     Show(kStartText, kInfoColour);
+}
+
+void MessageArea::SetBackdrop(const QImage& picture) {
+    backdrop_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void MessageArea::Show(const QString& text, const QColor& colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,8 @@ class MessageArea : public QWidget {
     static const QColor kErrorColour;
 
     explicit MessageArea(QWidget* parent);
+
+    void SetBackdrop(const QImage& picture);
 
     // The colour is set before the text, so a new text never shows in the old colour.
     void Show(const QString& text, const QColor& colour);

@@ -1,5 +1,7 @@
 #include "ui/Pictures.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 
 // The picture resources are compiled into this static library; nothing references them by
@@ -13,11 +15,16 @@ namespace glossimo::pictures {
 QImage Load(const QString& fileName) {
     static const bool registered = (RegisterPictureResources(), true);
     Q_UNUSED(registered);
-    return QImage(QStringLiteral(":/pictures/") + fileName);
+    // Naming the format keeps the reader from loading every image plugin installed to ask it
+    // whether it knows the picture, which costs more than reading all our pictures.
+    QImageReader reader(QStringLiteral(":/pictures/") + fileName,
+                        QFileInfo(fileName).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
-QCursor GlassCursor() {
-    return QCursor(QPixmap::fromImage(Load("cursor-glass.png")), 9, 5);
+QCursor GlassCursor(const QImage& picture) {
+    return QCursor(QPixmap::fromImage(picture), 9, 5);
 }
 
 }  // namespace glossimo::pictures

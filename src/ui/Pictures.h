@@ -8,9 +8,10 @@
 namespace glossimo::pictures {
 
 // A picture of resources/pictures by file name, e.g. "logo.jpg"; a null image when missing.
+// Safe to call from any thread.
 QImage Load(const QString& fileName);
 
-// The board cursor: a magnifying glass whose hot spot is at (9, 5).
-QCursor GlassCursor();
+// The board cursor from its picture: a magnifying glass whose hot spot is at (9, 5).
+QCursor GlassCursor(const QImage& picture);
 
 }  // namespace glossimo::pictures

@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "WindowFakes.h"
+#include "common/Gbk.h"
+#include "records/ScoreBook.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "ui/FontSubstitutes.h"
+#include "ui/FormMain.h"
+#include "ui/PanelButton.h"
+
+namespace glossimo {
+namespace {
+
+// A working folder as a returning player has it: one 18-pair library, selected by the
+// settings, and an empty record file.
+class BenchFolder {
+  public:
+    BenchFolder() {
+        const std::filesystem::path lib = Path() / "Lib";
+        std::filesystem::create_directories(lib);
+        std::ofstream(lib / GbkFileName(Utf8ToGbk("词库列表.ini")), std::ios::binary)
+            << Utf8ToGbk("测试词库\r\n");
+        std::ofstream words(lib / GbkFileName(Utf8ToGbk("测试词库.ini")), std::ios::binary);
+        for (int n = 10; n < 28; ++n) {
+            words << Utf8ToGbk("word" + std::to_string(n) + "/意思" + std::to_string(n)) << "\r\n";
+        }
+        Settings settings;
+        settings.music = false;
+        settings.wordLib = 0;
+        SettingsStore store;
+        WriteSettings(store, settings);
+        SaveSettingsFile(Path() / kSettingsFileName, store);
+        std::ofstream(Path() / kScoreFileName, std::ios::binary);
+    }
+    std::filesystem::path Path() const { return folder_.path().toStdString(); }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+struct BenchPorts {
+    test::ScriptedDialogs dialogs;
+    test::RecordingSounds sounds;
+    test::ListeningSpeech speech;
+    test::IdleMusic music;
+    test::SteppingClock clock;
+    test::SteppingRandom random;
+    test::RecordingLinks links;
+    FormMainPorts Ports() { return {dialogs, sounds, speech, music, clock, random, links}; }
+};
+
+// The time to paint a window that has never been painted, built anew for every iteration.
+template <typename MakeWindow>
+void FirstPaint(benchmark::State& state, MakeWindow make) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QWidget> window = make();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(window->grab());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareWidgetFirstPaint(benchmark::State& state) {
+    FirstPaint(state, [] {
+        auto widget = std::make_unique<QWidget>();
+        widget->setFixedSize(753, 521);
+        return widget;
+    });
+}
+BENCHMARK(BM_BareWidgetFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_FormMainFirstPaint(benchmark::State& state) {
+    const bool dealt = state.range(0) != 0;
+    BenchFolder folder;
+    BenchPorts ports;
+    FirstPaint(state, [&]() -> std::unique_ptr<QWidget> {
+        auto form = std::make_unique<FormMain>(ports.Ports(), folder.Path());
+        form->Start();
+        if (dealt) emit form->Controls().buttonStart->clicked();
+        return form;
+    });
+    state.SetLabel(dealt ? "a dealt board" : "after start-up");
+}
+BENCHMARK(BM_FormMainFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A program's start up to the first frame of its window: the application object, fonts,
+// pictures and, for the game, its files. The child process is this program itself, run with
+// "--first-paint=bare" or "--first-paint=form" and the working folder; it says "painted" once
+// the frame is drawn, and the time until then is what counts (not its shut-down).
+void BM_StartToFirstPaint(benchmark::State& state) {
+    const QString mode = state.range(0) != 0 ? "form" : "bare";
+    const BenchFolder folder;
+    const QString workDir = QString::fromStdString(folder.Path().string());
+    for (auto _ : state) {
+        QProcess child;
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(), {"--first-paint=" + mode, workDir});
+        const bool painted = child.waitForReadyRead(10'000);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        child.waitForFinished();
+        if (!painted || child.exitCode() != 0) state.SkipWithError("the child program failed");
+    }
+    state.SetLabel(mode == "form" ? "the game's window" : "a bare widget");
+}
+BENCHMARK(BM_StartToFirstPaint)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
+// Says so and quits once the watched window has painted its first frame.
+class FirstFrameWatch : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool seen_ = false;
+};
+
+int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
+                        const std::filesystem::path& workDir) {
+    QApplication app(argc, argv);
+    RegisterFontSubstitutes();
+    BenchPorts ports;
+    std::unique_ptr<QWidget> window;
+    if (mode == "form") {
+        auto form = std::make_unique<FormMain>(ports.Ports(), workDir);
+        form->Start();
+        window = std::move(form);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(753, 521);
+    }
+    FirstFrameWatch watch;
+    window->installEventFilter(&watch);
+    window->show();
+    return app.exec();
+}
+
+}  // namespace
+}  // namespace glossimo
+
+int main(int argc, char** argv) {
+    const QString firstPaint = QStringLiteral("--first-paint=");
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]).startsWith(firstPaint)) {
+        return glossimo::ShowUntilFirstPaint(
+            argc, argv, QString::fromLocal8Bit(argv[1]).mid(firstPaint.size()), argv[2]);
+    }
+    QApplication app(argc, argv);
+    glossimo::RegisterFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
