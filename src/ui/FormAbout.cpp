@@ -57,7 +57,7 @@ void FormAbout::AddLogo() {
     QLabel* brand = AddLabel("LabelBrand", {16, 17, 113, 18}, QStringLiteral("Glossimo"));
     look::Style(brand, LabelFont(true), look::kWhite);
     brand->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* makers = AddLabel("Label2", {16, 98, 113, 27}, QStringLiteral("Glossimo 工作室 出品"));
+    QLabel* makers = AddLabel("Label2", {16, 98, 113, 27}, QStringLiteral("Glossimo 工作室"));
     look::SetTextColour(makers, look::kWhite);
     makers->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     makers->setWordWrap(true);
