@@ -1,5 +1,6 @@
 #include <QDir>
 #include <filesystem>
+#include <system_error>
 
 #include "app/DataFolder.h"
 #include "app/SilentAudio.h"
@@ -23,7 +24,8 @@ std::filesystem::path PrepareWorkingFolder() {
     if (const auto shipped = glossimo::ShippedDataFolder(executableDir)) {
         glossimo::SeedDataFolder(*shipped, player);
     }
-    std::filesystem::create_directories(player);
+    std::error_code error;
+    std::filesystem::create_directories(player, error);
     QDir::setCurrent(QString::fromStdString(player.string()));
     return player;
 }

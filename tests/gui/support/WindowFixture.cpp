@@ -10,6 +10,7 @@
 #include "ui/BoardPanel.h"
 #include "ui/CellPanel.h"
 #include "ui/ClickLabel.h"
+#include "ui/FontSubstitutes.h"
 #include "ui/MessageArea.h"
 #include "ui/WindowTimer.h"
 #include "ui/background/BoardBackground.h"
@@ -29,6 +30,7 @@ std::string Utf8(const QString& text) {
 }  // namespace
 
 void WindowFixture::SetUp() {
+    RegisterFontSubstitutes();
     ASSERT_TRUE(folder_.isValid());
     ASSERT_TRUE(home_.isValid());
     savedHome_ = qgetenv("HOME");
