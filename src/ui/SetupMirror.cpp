@@ -34,18 +34,23 @@ QStringList ItemsOf(const QComboBox* list) {
     return items;
 }
 
-void ShowList(DropDownList* list, const QStringList& items, int selected) {
+void Select(QComboBox* list, int index) {
     const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void ShowList(QComboBox* list, const QStringList& items, int selected) {
     if (ItemsOf(list) != items) {
+        const QSignalBlocker blocker(list);
         list->clear();
         list->addItems(items);
     }
-    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
+    Select(list, selected);
 }
 
-void SetChecked(QCheckBox* control, bool checked) {
-    const QSignalBlocker blocker(control);
-    control->setChecked(checked);
+void SetChecked(QCheckBox* box, bool checked) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
 }
 
 void ShowMode(const FormMainControls& controls, Mode mode) {
@@ -60,7 +65,7 @@ void ShowOptions(const FormMainControls& controls, const Options& options) {
     SetChecked(controls.checkBoldChn, options.fontBoldChn);
     SetChecked(controls.checkTTS, options.tts);
     SetChecked(controls.checkMusic, options.music);
-    ShowList(controls.comboBlockStyle, ItemsOf(controls.comboBlockStyle), options.blockSkin);
+    Select(controls.comboBlockStyle, options.blockSkin);
 }
 
 void ShowEnabledStates(const FormMainControls& controls, const Setup& setup) {
