@@ -9,6 +9,7 @@
 
 #include "WindowFixture.h"
 #include "common/Gbk.h"
+#include "game/Game.h"
 #include "ui/DropDownList.h"
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
@@ -143,6 +144,26 @@ TEST_F(MainWindow, HiddenFormatButtonConvertsTheSelectedRawList) {
     button->click();
     EXPECT_EQ(ReadFile(std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini"))),
               Utf8ToGbk("apple / 苹果\r\n"));
+}
+
+TEST_F(MainWindow, MirroredSetupIsShownWithoutBeingReportedBack) {
+    glossimo::Setup shown = Form().CurrentGame().CurrentSetup();
+    shown.mode = Mode::Match;
+    shown.levelChoiceIndex = 3;
+    shown.levelCount = 20;
+    shown.setupEnabled = false;
+    shown.hintEnabled = false;
+    sounds.played.clear();
+    Form().ShowSetup(shown);
+    EXPECT_TRUE(Controls().rbMatch->isChecked());
+    EXPECT_EQ(Controls().comboLevel->currentText(), "20关");
+    EXPECT_EQ(Controls().editLevel->text(), "20");
+    EXPECT_FALSE(Controls().comboLib->isEnabled());
+    EXPECT_FALSE(Controls().comboLevel->isEnabled());
+    EXPECT_FALSE(Controls().buttonHint->isEnabled());
+    EXPECT_EQ(Controls().buttonStart->text(), "退出挑战");
+    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_EQ(Form().CurrentGame().CurrentSetup().mode, Mode::Study);
 }
 
 TEST_F(MainWindow, MessagesShowInTheirColoursWithLineBreaks) {
