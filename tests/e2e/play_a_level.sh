@@ -44,18 +44,26 @@ answer_box() {  # waits for a box of the game and presses Enter on it
     sleep 0.5
 }
 
+find_cells() {  # sorts the cells into words (blue text) and meanings, from a screenshot
+    import -window root "$scratch/board.png"
+    words=() meanings=()
+    local cell cx cy blue
+    for cell in $(seq 0 35); do
+        read -r cx cy <<<"$(cell_centre "$cell")"
+        blue=$(convert "$scratch/board.png" -crop "116x52+$((X + cx - 58))+$((Y + cy - 26))" \
+            +repage -fill black +opaque 'rgb(0,0,255)' -format '%[fx:mean>0?1:0]' info:)
+        if [ "$blue" = 1 ]; then words+=("$cell"); else meanings+=("$cell"); fi
+    done
+}
+
 click 278 20      # 比赛模式 (match mode)
 click 452 114     # 新的挑战 (start)
-sleep 1
 
-# Words are written in blue: find them on the screen.
-import -window root "$scratch/board.png"
-words=() meanings=()
-for cell in $(seq 0 35); do
-    read -r cx cy <<<"$(cell_centre "$cell")"
-    blue=$(convert "$scratch/board.png" -crop "116x52+$((X + cx - 58))+$((Y + cy - 26))" +repage \
-        -fill black +opaque 'rgb(0,0,255)' -format '%[fx:mean>0?1:0]' info:)
-    if [ "$blue" = 1 ]; then words+=("$cell"); else meanings+=("$cell"); fi
+# The board is dealt once the start has been handled; look until it shows.
+for _ in $(seq 20); do
+    sleep 0.5
+    find_cells
+    [ ${#words[@]} -eq 18 ] && break
 done
 if [ ${#words[@]} -ne 18 ]; then
     echo "expected 18 word cells on the board, found ${#words[@]}" >&2
