@@ -9,6 +9,9 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    // The Chinese faces' hinting programs make every new glyph several times slower to draw
+    // (the first frame alone has hundreds) for a difference hardly seen at these sizes.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
