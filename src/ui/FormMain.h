@@ -57,7 +57,6 @@ class FormMain : public QWidget, public GameView {
 
     const FormMainControls& Controls() const { return controls_; }
     const Game& CurrentGame() const { return *game_; }
-    const BoardBackground& Background() const { return *background_; }
 
     void ShowCell(int index, const BoardCell& cell) override;
     void ShowPanel(StatusPanel panel, const std::string& text) override;
