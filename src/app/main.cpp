@@ -3,7 +3,9 @@
 #include <system_error>
 
 #include "app/DataFolder.h"
-#include "app/SilentAudio.h"
+#include "audio/MediaMusicPlayer.h"
+#include "audio/QtSpeechEngine.h"
+#include "audio/SoundBank.h"
 #include "common/StandardRandom.h"
 #include "common/SystemClock.h"
 #include "ui/DesktopLinks.h"
@@ -33,6 +35,9 @@ std::filesystem::path PrepareWorkingFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
+    // reliably with or without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     glossimo::GameApplication app(argc, argv);
     QCoreApplication::setApplicationName(glossimo::kWindowTitle);
     glossimo::RegisterFontSubstitutes();
@@ -40,14 +45,16 @@ int main(int argc, char** argv) {
 
     glossimo::MessageBoxes boxes;
     app.SetFailureReport([&boxes](const QString& text) { boxes.FailureBox(text); });
-    glossimo::SilentSounds sounds;
-    glossimo::NoSpeechEngine speech;
-    glossimo::NoMusicPlayer music;
+    glossimo::SoundBank sounds;
+    glossimo::QtSpeechEngine speech;
+    glossimo::MediaMusicPlayer music;
     glossimo::SystemClock clock;
     glossimo::StandardRandom random;
     glossimo::DesktopLinks links;
     glossimo::FormMain form({boxes, sounds, speech, music, clock, random, links}, workDir);
     boxes.SetOwner(&form);
+    QObject::connect(&music, &glossimo::MediaMusicPlayer::notified, &form,
+                     &glossimo::FormMain::MusicNotified);
     app.RunGuarded([&form] { form.Start(); });
     form.show();
     return app.exec();
