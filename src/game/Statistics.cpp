@@ -28,9 +28,13 @@ double ChallengeAccuracy(int targetPairs, int errorCount) {
 }
 
 std::string FormatAccuracy(double percent) {
+    // A half hundredth goes away from zero (90.625 shows as 90.63); printing alone would send it
+    // to the even neighbour. The product is exact in extended precision.
+    const long double hundredths = std::roundl(static_cast<long double>(percent) * 100);
+    const double rounded = static_cast<double>(hundredths / 100);
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::fixed, 2);
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
     return std::string(buffer, result.ptr);
 }
 

@@ -14,7 +14,7 @@ inline constexpr long long kMsPerDay = 86'400'000;
 double RunningAccuracy(int pairsMatched, int errorCount);
 // (target - errors) / target x 100; 0 with more errors than the target.
 double ChallengeAccuracy(int targetPairs, int errorCount);
-// Two decimals with "." whatever the locale: 66.67, 0.00, 100.00.
+// Two decimals with "." whatever the locale: 66.67, 0.00, 100.00; a half hundredth rounds up.
 std::string FormatAccuracy(double percent);
 
 // "h:m:s.ms" of the time within its last day, each field without leading zeros: 0:3:7.45.

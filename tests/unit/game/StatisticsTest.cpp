@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Statistics, RunningAccuracyTest,
                                          AccuracyRow{"MoreErrorsThanMatches", 2, 3, "0.00"},
                                          AccuracyRow{"ErrorsOnly", 0, 4, "0.00"},
                                          AccuracyRow{"AsManyErrorsAsMatches", 5, 5, "0.00"},
-                                         AccuracyRow{"OneInEight", 8, 1, "87.50"}),
+                                         AccuracyRow{"OneInEight", 8, 1, "87.50"},
+                                         AccuracyRow{"HalfHundredthRoundsUp", 32, 3, "90.63"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct EstimateRow {
