@@ -1,9 +1,14 @@
 #include "ui/DropDownList.h"
 
+#include "ui/ListPopupStyle.h"
+
 namespace glossimo {
 
 DropDownList::DropDownList(int visibleItems, QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    auto* style = new ListPopupStyle;
+    style->setParent(this);
+    setStyle(style);
     setMaxVisibleItems(visibleItems);
 }
 

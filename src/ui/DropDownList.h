@@ -4,7 +4,8 @@
 
 namespace glossimo {
 
-// A choose-only combo box that reports each opening of its list.
+// A choose-only combo box whose list opens under it with at most `visibleItems` rows, and
+// that reports each opening of its list.
 class DropDownList : public QComboBox {
     Q_OBJECT
 

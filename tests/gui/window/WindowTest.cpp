@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 
 namespace glossimo::test {
 namespace {
+
+const QColor kBlue{0, 0, 255};
 
 class MainWindow : public WindowFixture {
   protected:
@@ -118,6 +121,28 @@ TEST_F(MainWindow, StartsWithAHiddenBoardAndTheSetupEnabled) {
     EXPECT_TRUE(Controls().btnAdd->isEnabled());
     EXPECT_TRUE(Controls().rbStudy->isChecked());
     EXPECT_TRUE(Controls().checkDelay->isEnabled());
+}
+
+TEST_F(MainWindow, ALongLibraryListOpensUnderItsBoxWithTwelveRowsInItsOwnColours) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 30; ++i) names.push_back("词库" + std::to_string(i));
+    WriteCatalogue(names);
+    Close();
+    Launch();
+    DropDownList* list = Controls().comboLib;
+    list->setCurrentIndex(0);
+    list->showPopup();
+    const QAbstractItemView* view = list->view();
+    EXPECT_EQ(view->viewport()->height() / view->sizeHintForRow(0), 12);
+    EXPECT_GE(view->window()->y(), list->mapToGlobal(list->rect().bottomLeft()).y());
+    const QImage rows = view->viewport()->grab().toImage();
+    list->hidePopup();
+    int bluePixels = 0;
+    for (int y = 0; y < rows.height(); ++y) {
+        for (int x = 0; x < rows.width(); ++x) bluePixels += rows.pixelColor(x, y) == kBlue;
+    }
+    EXPECT_GT(bluePixels, 0);
+    EXPECT_EQ(rows.pixelColor(rows.width() - 2, rows.height() - 2), QColor(255, 255, 255));
 }
 
 TEST_F(MainWindow, OpeningAnyListIsReportedToTheRules) {
