@@ -34,6 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"}),
     [](const auto& info) { return info.param.name; });
 
+// The bytes of "[" (0x5B) and "]" (0x5D) are also second bytes of GBK characters: 擺 is
+// 94 5B, 註 is D4 5D, 覽 is D3 5B. Only a bracket that is a character of its own counts.
+INSTANTIATE_TEST_SUITE_P(
+    GbkTrailBytes, FormatLibraryLineTest,
+    ::testing::Values(FormatCase{"LibraryLineWithBothTrailsUntouched", "\x94\x5B\xD4\x5D/note",
+                                 "\x94\x5B\xD4\x5D/note"},
+                      FormatCase{"TrailOpenInWordSkipped", "\xD3\x5B [lan] see", "\xD3\x5B / see"},
+                      FormatCase{"TrailCloseInPronunciationSkipped", "w [\xD4\x5Dx] m", "w / m"},
+                      FormatCase{"TrailCloseAfterOpenOnlyKeepsLine", "w [\xD4\x5D", "w [\xD4\x5D"},
+                      FormatCase{"TrailsInMeaningKept", "w [p] \x94\x5B\xD4\x5D",
+                                 "w / \x94\x5B\xD4\x5D"}),
+    [](const auto& info) { return info.param.name; });
+
 std::string Repeat(std::string_view text, int times) {
     std::string result;
     for (int i = 0; i < times; ++i) result += text;
