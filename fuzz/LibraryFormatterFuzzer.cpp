@@ -1,0 +1,24 @@
+// A raw word list run through the formatting tool, line by line.
+#include "FuzzCheck.h"
+#include "common/Gbk.h"
+#include "common/LineList.h"
+#include "library/LibraryFormatter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    using namespace glossimo;
+    using fuzz::Require;
+    const LineList lines = SplitLines(fuzz::InputBytes(data, size));
+    LineList formattedLines;
+    for (const std::string& line : lines) {
+        const std::string formatted = FormatLibraryLine(line);
+        Require(formatted.size() <= line.size() + 1, "formatting adds at most the /");
+        Require(FormatLibraryLine(formatted) == formatted, "a formatted line stays as it is");
+        formattedLines.push_back(formatted);
+    }
+    // Line breaks are plain ASCII, so a whole list is clean GBK exactly when each of its lines
+    // is; one conversion of the list is much quicker than one per line.
+    if (IsCleanGbk(JoinLines(lines))) {
+        Require(IsCleanGbk(JoinLines(formattedLines)), "clean GBK stays clean GBK");
+    }
+    return 0;
+}

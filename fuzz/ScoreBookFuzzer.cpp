@@ -1,0 +1,83 @@
+// ScoreList.ini as loaded at start-up, each of its first record keys updated with a winning
+// result, and the book saved and loaded again; the tag operations on every line.
+#include <QTemporaryDir>
+
+#include "FuzzCheck.h"
+#include "common/FileIo.h"
+#include "records/ScoreBook.h"
+#include "records/Tags.h"
+
+namespace glossimo::fuzz {
+namespace {
+constexpr size_t kUpdatedLines = 4;
+constexpr std::string_view kTimeText = "0:0:1.0";
+
+bool HasMarkup(std::string_view text) {
+    return text.find_first_of("<>") != std::string_view::npos;
+}
+
+// The tags are plain text markers: a "<" or ">" in a name, or before the record's key, can
+// make another element of the line read as the record's (a library named "<ERR>1</ERR>").
+bool ReadsUnambiguously(const ScoreBook& book, const std::string& library,
+                        const std::string& level) {
+    if (HasMarkup(library) || HasMarkup(level)) return false;
+    const std::string key = RecordKey(library, level);
+    for (const std::string& line : book.Lines()) {
+        const size_t at = line.find(key);
+        if (at != std::string::npos) return !HasMarkup(std::string_view(line).substr(0, at));
+    }
+    return true;
+}
+
+void CheckTags(const std::string& line) {
+    for (const char* name : {"LIB", "LEV", "TMS", "TMI", "ERR"}) {
+        const std::string value = GetTag(line, name);
+        Require(ReplaceTag(line, name, value, value) == line, "replacing by the same keeps it");
+    }
+}
+
+void CheckUpdate(ScoreBook& book, const std::string& line) {
+    const std::string library = GetTag(line, "LIB");
+    const std::string level = GetTag(line, "LEV");
+    const bool unambiguous = ReadsUnambiguously(book, library, level);
+    const bool improved = book.Update(library, level, kTimeText, 1, 0);
+    if (!unambiguous) return;
+    Require(!book.Update(library, level, kTimeText, 1, 0), "an equal result is no new record");
+    if (improved) {
+        Require(book.RecordText(library, level).starts_with("0ERR/"), "the panel shows it");
+    }
+}
+
+class Folder {
+  public:
+    std::filesystem::path File(const char* name) const {
+        return std::filesystem::path(folder_.path().toStdString()) / name;
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+}  // namespace
+}  // namespace glossimo::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    using namespace glossimo;
+    using fuzz::Require;
+    static const fuzz::Folder folder;
+    const std::filesystem::path file = folder.File(kScoreFileName);
+    Require(WriteFileAtomically(file, fuzz::InputBytes(data, size)), "the input is written");
+
+    ScoreBook book;
+    Require(book.Load(file) == ScoreBook::LoadResult::Loaded, "a readable file loads");
+    const LineList original = book.Lines();
+    for (size_t i = 0; i < original.size(); ++i) {
+        fuzz::CheckTags(original[i]);
+        if (i < fuzz::kUpdatedLines) fuzz::CheckUpdate(book, original[i]);
+    }
+
+    Require(book.Save(file), "the book is saved");
+    ScoreBook reloaded;
+    Require(reloaded.Load(file) == ScoreBook::LoadResult::Loaded, "the saved file loads");
+    Require(reloaded.Lines() == book.Lines(), "the saved book loads back unchanged");
+    return 0;
+}

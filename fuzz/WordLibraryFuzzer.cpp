@@ -1,0 +1,42 @@
+// A word library or the catalogue, as read from Lib: the lines, the word/meaning split of each
+// line, and the library file each line would name as a catalogue entry.
+#include "FuzzCheck.h"
+#include "common/LineList.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo::fuzz {
+namespace {
+const std::filesystem::path kLibFolder = "Lib";
+// A catalogue is short, and converting a name is slow beside the split: the first lines of the
+// input are enough to try the path rule on every kind of name.
+constexpr size_t kCatalogueLines = 16;
+
+void CheckSplit(const std::string& line) {
+    const WordPair pair = SplitWordPair(line);
+    if (line.find('/') == std::string::npos) {
+        Require(pair.word.empty() && pair.meaning == line, "a line without / is all meaning");
+    } else {
+        Require(pair.word + "/" + pair.meaning == line, "word and meaning rebuild the line");
+        Require(pair.word.find('/') == std::string::npos, "the split is at the first /");
+    }
+}
+
+void CheckCatalogueName(const std::string& line) {
+    const std::optional<std::filesystem::path> file = LibraryFilePath(kLibFolder, line);
+    if (!file) return;
+    Require(file->parent_path() == kLibFolder, "a catalogue name stays inside Lib");
+    Require(file->extension() == ".ini", "a library file ends in .ini");
+}
+}  // namespace
+}  // namespace glossimo::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    using namespace glossimo;
+    const LineList lines = SplitLines(fuzz::InputBytes(data, size));
+    fuzz::Require(SplitLines(JoinLines(lines)) == lines, "saved lines load back unchanged");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        fuzz::CheckSplit(lines[i]);
+        if (i < fuzz::kCatalogueLines) fuzz::CheckCatalogueName(lines[i]);
+    }
+    return 0;
+}
