@@ -1,0 +1,135 @@
+// The game replaces a file by writing the new content beside it and renaming it over the old
+// one. Here a child process saves with the game's own code over and over and is killed with
+// SIGKILL at random moments: after every kill the file must be the whole old content or the
+// whole new one, never missing, empty or cut short.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "SaveKiller.h"
+#include "TempFolder.h"
+#include "library/WordLibrary.h"
+#include "records/ScoreBook.h"
+#include "settings/Settings.h"
+
+namespace glossimo {
+namespace {
+using Microseconds = std::chrono::microseconds;
+
+// Saves the old content (false) or the new content (true) of one file.
+using SaveContent = std::function<void(bool newContent)>;
+
+// One file the game replaces: where it lies in the player's folder, and how to prepare the
+// game's objects that hold its two contents in a given player folder.
+struct SavedFile {
+    const char* name;
+    std::filesystem::path file;
+    SaveContent (*prepare)(const std::filesystem::path& folder);
+};
+
+// Files of a hundred kilobytes or more: one save then takes long enough for kills to land
+// inside it.
+constexpr int kLines = 6000;
+// Fewer records: each one added looks through the book for its key first.
+constexpr int kRecords = 1500;
+// At least this many kills per file, and more until both contents have been found after a
+// kill, which shows that the kills fell at different moments of the saves.
+constexpr int kMinKills = 40;
+constexpr int kMaxKills = 400;
+
+LineList ManyLines(std::string_view prefix) {
+    LineList lines;
+    for (int i = 0; i < kLines; ++i) {
+        lines.push_back(std::string(prefix) + std::to_string(i) + "/\xBA\xAC\xD2\xE5");
+    }
+    return lines;
+}
+
+SaveContent SettingsSaves(const std::filesystem::path& folder) {
+    SettingsStore older(ManyLines("note"));
+    WriteSettings(older, Settings{});
+    SettingsStore newer = older;
+    Settings changed;
+    changed.left = 500;
+    changed.tts = true;
+    WriteSettings(newer, changed);
+    return [file = folder / kSettingsFileName, older, newer](bool newContent) {
+        SaveSettingsFile(file, newContent ? newer : older);
+    };
+}
+
+SaveContent ScoreBookSaves(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kScoreFileName;
+    ScoreBook older;
+    older.Load(file);
+    for (int i = 0; i < kRecords; ++i) {
+        older.Update("lib" + std::to_string(i), "5", "0:1:2.3", 123, 4);
+    }
+    ScoreBook newer = older;
+    newer.Update("lib0", "5", "0:0:1.0", 50, 0);
+    return [file, older, newer](bool newContent) { (newContent ? newer : older).Save(file); };
+}
+
+SaveContent TemporaryLibrarySaves(const std::filesystem::path& folder) {
+    const std::filesystem::path libFolder = folder / kLibraryFolder;
+    std::filesystem::create_directories(libFolder);
+    return [libFolder, older = ManyLines("old"), newer = ManyLines("new")](bool newContent) {
+        SaveTemporaryLibrary(libFolder, newContent ? newer : older);
+    };
+}
+
+// Every file the game replaces; a file the game learns to write joins with one row.
+const SavedFile kSavedFiles[] = {
+    {"Settings", kSettingsFileName, SettingsSaves},
+    {"ScoreBook", kScoreFileName, ScoreBookSaves},
+    {"TemporaryLibrary", std::filesystem::path(kLibraryFolder) / u8"临时词库.ini",
+     TemporaryLibrarySaves},
+};
+
+class KilledSave : public test::TempFolderTest, public ::testing::WithParamInterface<SavedFile> {};
+
+TEST_P(KilledSave, LeavesTheWholeOldOrTheWholeNewFile) {
+    const SaveContent save = GetParam().prepare(Root());
+    const std::filesystem::path file = Root() / GetParam().file;
+    save(true);
+    const std::string newBytes = ReadBytes(file);
+    const auto begin = std::chrono::steady_clock::now();
+    save(false);
+    const auto saveTime =
+        std::chrono::duration_cast<Microseconds>(std::chrono::steady_clock::now() - begin);
+    const std::string oldBytes = ReadBytes(file);
+    ASSERT_NE(oldBytes, newBytes);
+
+    const std::uint32_t seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    test::SaveKiller killer(seed);
+    const auto saveForever = [&save] {
+        for (;;) {
+            save(true);
+            save(false);
+        }
+    };
+    bool foundOld = false;
+    bool foundNew = false;
+    for (int kill = 0; kill < kMaxKills && (kill < kMinKills || !(foundOld && foundNew)); ++kill) {
+        ASSERT_TRUE(killer.KillDuring(saveForever, 3 * saveTime));
+        ASSERT_TRUE(std::filesystem::exists(file)) << "missing after kill " << kill;
+        const std::string bytes = ReadBytes(file);
+        foundOld |= bytes == oldBytes;
+        foundNew |= bytes == newBytes;
+        ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)
+            << "after kill " << kill << " the file holds " << bytes.size()
+            << " bytes: neither the old " << oldBytes.size() << " nor the new " << newBytes.size();
+    }
+    EXPECT_TRUE(foundOld && foundNew) << "every kill found the same content: none fell in a save";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KilledSave, ::testing::ValuesIn(kSavedFiles),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo
