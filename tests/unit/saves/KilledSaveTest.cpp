@@ -4,10 +4,8 @@
 // whole new one, never missing, empty or cut short.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "SaveKiller.h"
@@ -18,8 +16,6 @@
 
 namespace glossimo {
 namespace {
-using Microseconds = std::chrono::microseconds;
-
 // Saves the old content (false) or the new content (true) of one file.
 using SaveContent = std::function<void(bool newContent)>;
 
@@ -97,16 +93,12 @@ TEST_P(KilledSave, LeavesTheWholeOldOrTheWholeNewFile) {
     const std::filesystem::path file = Root() / GetParam().file;
     save(true);
     const std::string newBytes = ReadBytes(file);
-    const auto begin = std::chrono::steady_clock::now();
-    save(false);
-    const auto saveTime =
-        std::chrono::duration_cast<Microseconds>(std::chrono::steady_clock::now() - begin);
+    const auto saveTime = test::TimeToRun([&save] { save(false); });
     const std::string oldBytes = ReadBytes(file);
     ASSERT_NE(oldBytes, newBytes);
 
-    const std::uint32_t seed = std::random_device{}();
-    SCOPED_TRACE("random seed " + std::to_string(seed));
-    test::SaveKiller killer(seed);
+    test::SaveKiller killer;
+    SCOPED_TRACE("random seed " + std::to_string(killer.Seed()));
     const auto saveForever = [&save] {
         for (;;) {
             save(true);

@@ -4,9 +4,7 @@
 // own for ever.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "SaveKiller.h"
@@ -15,8 +13,6 @@
 
 namespace glossimo {
 namespace {
-using Microseconds = std::chrono::microseconds;
-
 constexpr int kKills = 20;
 
 // Shipped files of some size, so that the copy of each takes long enough for kills to land in it.
@@ -56,18 +52,14 @@ class KilledSeed : public test::TempFolderTest {
 
 TEST_F(KilledSeed, LeavesEachFileAbsentOrWholeAndTheNextStartCompletesIt) {
     Ship();
-    const auto begin = std::chrono::steady_clock::now();
-    ASSERT_TRUE(SeedDataFolder(Shipped(), Root() / "trial"));
-    const auto seedTime =
-        std::chrono::duration_cast<Microseconds>(std::chrono::steady_clock::now() - begin);
+    const auto seedTime = test::TimeToRun([&] { SeedDataFolder(Shipped(), Root() / "trial"); });
 
-    const std::uint32_t seed = std::random_device{}();
-    SCOPED_TRACE("random seed " + std::to_string(seed));
-    test::SaveKiller killer(seed);
+    test::SaveKiller killer;
+    SCOPED_TRACE("random seed " + std::to_string(killer.Seed()));
     for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
         const std::filesystem::path player = Root() / ("player" + std::to_string(kill));
         ASSERT_TRUE(killer.KillDuring([&] { SeedDataFolder(Shipped(), player); }, seedTime));
-        HoldsWholeFiles(player);
+        HoldsWholeFiles(player);  // and some may be absent
         ASSERT_TRUE(SeedDataFolder(Shipped(), player));
         EXPECT_TRUE(HoldsWholeFiles(player)) << "after kill " << kill;
         std::filesystem::remove_all(player);

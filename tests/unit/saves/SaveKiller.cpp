@@ -39,4 +39,11 @@ bool SaveKiller::KillDuring(const std::function<void()>& work, std::chrono::micr
     return started;
 }
 
+std::chrono::microseconds TimeToRun(const std::function<void()>& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration_cast<std::chrono::microseconds>(end - begin);
+}
+
 }  // namespace glossimo::test
