@@ -70,5 +70,29 @@ TEST_F(TextLabelPaint, LineBreaksStartNewLines) {
     EXPECT_GT(twoLines.bottom, oneLine.bottom + 10);
 }
 
+struct WholeTextCase {
+    const char* name;
+    QString text;
+    bool whole;
+};
+
+class TextLabelWhole : public TextLabelPaint,
+                       public ::testing::WithParamInterface<WholeTextCase> {};
+
+TEST_P(TextLabelWhole, TellsWhetherTheTextShowsWhole) {
+    label.setText(GetParam().text);
+    label.resize(118, 54);
+    EXPECT_EQ(label.ShowsWholeText(), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, TextLabelWhole,
+    ::testing::Values(
+        WholeTextCase{"OneLine", QStringLiteral("apple"), true},
+        WholeTextCase{"PhraseOnTwoLines", QStringLiteral("look forward to doing sth"), true},
+        WholeTextCase{"LinesCutAtTheBottom", QString(40, QChar(0x8BCD)), false},
+        WholeTextCase{"WordWiderThanTheCell", QStringLiteral("incomprehensibilities"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace glossimo
