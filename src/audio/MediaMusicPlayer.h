@@ -21,8 +21,9 @@ class MediaMusicPlayer : public QObject, public MusicPlayer {
 
   public:
     // The share of full volume the music plays at, linear. Music sits under the speech and
-    // the effects: the shipped tracks at full volume came out 2.6 dB louder (RMS) than words
-    // read aloud; at this volume the words stand about 8 dB above them.
+    // the effects: recorded from the sound server, the shipped tracks at full volume came out
+    // 2.6 dB louder (RMS) than words read aloud; at this volume the words stand 7.7 dB above
+    // the loudest track.
     static constexpr float kVolume = 0.3F;
 
     // `loadTimeout`: how long Open waits for the media layer to accept or reject a file.

@@ -9,16 +9,6 @@ namespace {
 
 constexpr int kLineAir = 2;
 
-bool IsLatinLetterOrDigit(QChar c) {
-    return c.unicode() < 0x80 && c.isLetterOrNumber();
-}
-
-// A line that starts inside a run of Latin letters splits a word.
-bool SplitsAWord(const QString& text, int lineStart) {
-    return lineStart > 0 && IsLatinLetterOrDigit(text.at(lineStart - 1)) &&
-           IsLatinLetterOrDigit(text.at(lineStart));
-}
-
 }  // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
@@ -43,17 +33,6 @@ void TextLabel::LayOut(QTextLayout& layout) const {
         line.setPosition(QPointF(0, top));
     }
     layout.endLayout();
-}
-
-bool TextLabel::ShowsWholeText() const {
-    QTextLayout layout;
-    LayOut(layout);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        if (line.y() + line.height() > height()) return false;
-        if (SplitsAWord(layout.text(), line.textStart())) return false;
-    }
-    return true;
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {

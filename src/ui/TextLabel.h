@@ -19,10 +19,6 @@ class TextLabel : public QLabel {
     // those below the label's height are the ones cut off.
     void LayOut(QTextLayout& layout) const;
 
-    // True when every line shows in full and no English word had to be broken across two
-    // lines (a word wider than the label is broken wherever it must be).
-    bool ShowsWholeText() const;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 };

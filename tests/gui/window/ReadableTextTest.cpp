@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include "ShippedLib.h"
+#include "TextFit.h"
 #include "common/Gbk.h"
 #include "game/BoardCell.h"
 #include "game/Messages.h"
@@ -90,7 +91,7 @@ TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
                                              std::pair{pair.meaning, CellRole::Meaning}}) {
                 Place(text, kind);
                 ++placed;
-                if (!cell.TextLabel()->ShowsWholeText()) {
+                if (!ShowsWholeText(*cell.TextLabel())) {
                     cut.push_back(Readable(text));
                 }
             }
@@ -111,7 +112,7 @@ TEST(MessageAreaText, LongestMessagesShowWhole) {
     }
     for (const std::string& message : messages) {
         area.Show(GbkToUnicode(message), MessageArea::kInfoColour);
-        EXPECT_TRUE(area.Label()->ShowsWholeText()) << Readable(message);
+        EXPECT_TRUE(ShowsWholeText(*area.Label())) << Readable(message);
     }
 }
 

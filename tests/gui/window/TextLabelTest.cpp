@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "TextFit.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/TextLabel.h"
 #include "ui/WidgetLook.h"
@@ -82,7 +83,7 @@ class TextLabelWhole : public TextLabelPaint,
 TEST_P(TextLabelWhole, TellsWhetherTheTextShowsWhole) {
     label.setText(GetParam().text);
     label.resize(118, 54);
-    EXPECT_EQ(label.ShowsWholeText(), GetParam().whole);
+    EXPECT_EQ(test::ShowsWholeText(label), GetParam().whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(
