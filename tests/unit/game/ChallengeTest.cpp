@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "common/Gbk.h"
 #include "common/LineList.h"
 #include "library/WordLibrary.h"
 
@@ -220,6 +221,39 @@ TEST_F(ChallengeTest, FailedWritesAreReportedAndPlayGoesOn) {
               (Events{"box:info:任务完成!", "box:info:刷新纪录!", "box:error:无法保存纪录文件!",
                       "ask:no:是否将乘余单词保存到临时词库？", "box:error:保存到临时词库失败!"}));
     EXPECT_EQ(ports.log.All().back(), "fade");
+}
+
+class UnreadRecordFileTest : public ChallengeTest {
+  protected:
+    std::filesystem::path ScoreFile() const { return Root() / "ScoreList.ini"; }
+
+    void SetUp() override {
+        ChallengeTest::SetUp();
+        std::filesystem::create_symlink("ScoreList.ini", ScoreFile());  // a link to itself
+        LaunchGame();
+        EXPECT_TRUE(ports.log.Contains("box:error:生成历史文件出错!"));
+        TheGame().MatchModeChosen();
+    }
+};
+
+TEST_F(UnreadRecordFileTest, IsNeverWrittenOver) {
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(ports.log.Only({"box:error"}), (Events{"box:error:无法保存纪录文件!"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(ScoreFile()));
+}
+
+TEST_F(UnreadRecordFileTest, ReadableAgainAtTheEndDecidesTheRecord) {
+    const std::string better =
+        "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.0</TMS><TMI>1157</TMI><ERR>0</ERR>\r\n";
+    std::filesystem::remove(ScoreFile());
+    WriteBytes(ScoreFile(), Utf8ToGbk(better));
+    StartChallenge();
+    ports.clock.Advance(60'000);
+    ClearBoard();
+    EXPECT_FALSE(ports.log.Contains("box:info:刷新纪录!"));
+    EXPECT_TRUE(ports.log.Only({"box:error"}).empty());
+    EXPECT_EQ(ReadText("ScoreList.ini"), better);
 }
 
 }  // namespace
