@@ -59,15 +59,34 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
     EXPECT_TRUE(VisibleCells().empty());
 }
 
-TEST_F(ChallengeTest, RoundAcrossMidnightCountsItsTrueDuration) {
-    ports.clock.localMs = FixedClock::kMsPerDay - 60'000;  // 23:59:00
+// The round time is measured on the steady clock: the time of day passing midnight, or being
+// set back (the end of summer time, a correction), does not change it.
+struct TimeOfDayCase {
+    const char* name;
+    int startMsOfDay;
+    int setByMs;
+};
+
+class RoundTimeTest : public ChallengeTest, public ::testing::WithParamInterface<TimeOfDayCase> {};
+
+TEST_P(RoundTimeTest, CountsTheTrueDuration) {
+    ports.clock.utcMs = GetParam().startMsOfDay;
     StartGame();
     StartChallenge();
     const std::string last = ClearBoardButOne();
-    ports.clock.Advance(125'500);
+    ports.clock.Advance(60'000);
+    ports.clock.SetTimeOfDayBy(GetParam().setByMs);
+    ports.clock.Advance(65'500);
     ClickPair(last, MeaningOf(last));
     EXPECT_EQ(ports.view.Panel(StatusPanel::TimeUse), "0ERR/0:2:5.500");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, RoundTimeTest,
+    ::testing::Values(TimeOfDayCase{"AcrossMidnight", FixedClock::kMsPerDay - 60'000, 0},
+                      TimeOfDayCase{"SetBackAnHour", 10 * 3'600'000, -3'600'000},
+                      TimeOfDayCase{"SetForwardAnHour", 10 * 3'600'000, 3'600'000}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
     StartGame();
