@@ -110,9 +110,16 @@ bool ScoreBook::Apply(const Result& result) {
         return true;
     }
     if (!BeatsStored(line, result.timeUnits, result.errors)) return false;
-    line = SetTag(line, "TMS", result.timeText);
-    line = SetTag(line, "ERR", std::to_string(result.errors));
-    line = SetTag(line, "TMI", std::to_string(result.timeUnits));
+    std::string updated = SetTag(line, "TMS", result.timeText);
+    updated = SetTag(updated, "ERR", std::to_string(result.errors));
+    updated = SetTag(updated, "TMI", std::to_string(result.timeUnits));
+    // An element whose closing tag is lost reaches to a later one and takes the elements
+    // between into its value; setting it removes them. Such a line is rebuilt as well.
+    const bool readsBack = StoredNumber(updated, "TMI") == result.timeUnits &&
+                           StoredNumber(updated, "ERR") == result.errors;
+    line = readsBack ? updated
+                     : line.substr(0, line.find(key)) +
+                           StandardLine(key, result.timeText, result.timeUnits, result.errors);
     return true;
 }
 

@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"UnitsMissing", "<TMS>x</TMS><ERR>0</ERR>"},
         DamageCase{"ErrorsMissing", "<TMS>x</TMS><TMI>1</TMI>"},
         DamageCase{"ElementsOutOfOrderWithTrailingText", "<ERR>0</ERR><TMI>x</TMI> tail"},
-        DamageCase{"NothingAfterTheKey", ""}),
+        DamageCase{"NothingAfterTheKey", ""},
+        DamageCase{"TimeWithoutItsClosingTagHoldsTheNumbers",
+                   "<TMS>x<TMI>1</TMI><ERR>1001</ERR></TMS>"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ScoreBookTest, LoadReadsEveryLineInOrder) {
