@@ -1,9 +1,7 @@
 // ScoreList.ini as loaded at start-up, each of its first record keys updated with a winning
 // result, and the book saved and loaded again; the tag operations on every line.
-#include <QTemporaryDir>
-
 #include "FuzzCheck.h"
-#include "common/FileIo.h"
+#include "InputFile.h"
 #include "records/ScoreBook.h"
 #include "records/Tags.h"
 
@@ -48,24 +46,14 @@ void CheckUpdate(ScoreBook& book, const std::string& line) {
     }
 }
 
-class Folder {
-  public:
-    std::filesystem::path File(const char* name) const {
-        return std::filesystem::path(folder_.path().toStdString()) / name;
-    }
-
-  private:
-    QTemporaryDir folder_;
-};
 }  // namespace
 }  // namespace glossimo::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     using namespace glossimo;
     using fuzz::Require;
-    static const fuzz::Folder folder;
-    const std::filesystem::path file = folder.File(kScoreFileName);
-    Require(WriteFileAtomically(file, fuzz::InputBytes(data, size)), "the input is written");
+    static const fuzz::InputFile input(kScoreFileName);
+    const std::filesystem::path& file = input.Write(fuzz::InputBytes(data, size));
 
     ScoreBook book;
     Require(book.Load(file) == ScoreBook::LoadResult::Loaded, "a readable file loads");

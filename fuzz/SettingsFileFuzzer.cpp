@@ -1,6 +1,8 @@
-// Config.ini as read at start-up: the hexadecimal armour, the unscrambling, the name=value
-// store and the nine settings read from it, then written back as the game does at exit.
+// Config.ini as read at start-up: the hexadecimal armour, the unscrambling, the test that the
+// file is ours, the name=value store and the nine settings read from it, then written back as
+// the game does at exit.
 #include "FuzzCheck.h"
+#include "InputFile.h"
 #include "common/LineList.h"
 #include "settings/Settings.h"
 #include "settings/SettingsCipher.h"
@@ -13,7 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     Require(text.size() == size / 2, "the armour halves the length");
     Require(DecodeSettingsText(EncodeSettingsText(text)) == text, "scrambling is undone exactly");
 
-    SettingsStore store(SplitLines(text));
+    static const fuzz::InputFile input(kSettingsFileName);
+    std::optional<SettingsStore> loaded =
+        LoadSettingsFile(input.Write(fuzz::InputBytes(data, size)));
+    if (!loaded) return 0;
+    Require(loaded->Lines() == SplitLines(text), "a loaded file keeps every line");
+    SettingsStore& store = *loaded;
     const Settings settings = ReadSettings(store);
     WriteSettings(store, settings);
     Require(ReadSettings(store) == settings, "written settings read back the same");
