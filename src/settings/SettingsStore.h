@@ -11,7 +11,7 @@ namespace glossimo {
 // The name=value lines of the settings file. Names compare without regard to ASCII case;
 // the first line with a name wins; lines with other names, or without "=", are kept in place.
 class SettingsStore {
-public:
+  public:
     SettingsStore() = default;
     explicit SettingsStore(LineList lines) : lines_(std::move(lines)) {}
 
@@ -22,7 +22,7 @@ public:
 
     const LineList& Lines() const { return lines_; }
 
-private:
+  private:
     LineList lines_;
 };
 

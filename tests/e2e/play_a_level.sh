@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays one match-mode level of the real game on an X display by clicking screen positions,
 # then checks the record the game wrote. Run under xvfb-run; no window manager is needed.
-# Usage: play_a_level.sh <glossimo> <e2e_write_settings>
+# Usage: play_a_level.sh <glossimo> <e2e_write_settings> <window caption>
 set -euo pipefail
 
 game=$1
 write_settings=$2
+caption=$3
 
 scratch=$(mktemp -d)
 trap 'kill "$game_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -23,7 +24,7 @@ for _ in $(seq 18); do printf 'same/相同\r\n'; done | iconv -f UTF-8 -t GBK >"
 
 "$game" &
 game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^GlossimoV1.98B$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption//./\\.}\$" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
 sleep 1
 

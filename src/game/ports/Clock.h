@@ -3,7 +3,7 @@
 namespace glossimo {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Local time of day in milliseconds since midnight, 0..86399999.
     virtual int LocalMsOfDay() const = 0;

@@ -98,6 +98,14 @@ TEST_F(AboutWindow, ClosingTheMainWindowOpensTheLibrariesPageAndClosesTheAboutWi
     EXPECT_EQ(links.opened.front(), Guide().libraries);
 }
 
+TEST_F(AboutWindow, EndOfSessionClosesTheWindowsWithoutOpeningAPage) {
+    FormAbout* about = OpenOne();
+    Form().CloseForSessionEnd();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(links.opened.empty());
+}
+
 struct AboutControlCase {
     const char* name;
     QRect rect;

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "app/QtTranslation.h"
+
+namespace glossimo {
+namespace {
+
+TEST(QtTranslation, StandardButtonsOfMessageBoxesReadChinese) {
+    QTranslator* translator = InstallQtTranslation(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr);
+    QMessageBox box(QMessageBox::Question, "游戏信息", "?",
+                    QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "确定");
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "是");
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), "否");
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+}  // namespace
+}  // namespace glossimo
