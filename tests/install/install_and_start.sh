@@ -43,52 +43,46 @@ export PATH=$scratch/bin:$PATH
 
 cd "$scratch/work"
 
-start_game() {
+# Starts the game, waits for its window, and stops it with a signal, which must close it in
+# order: status 0, settings written, no web page opened. With "first", the game is new to the
+# player and announces the settings file it creates in a box first.
+play_and_stop() {
+    local signal=$1 first=${2:-} box status
+    touch "$scratch/before"
     "$prefix/bin/glossimo" &
     game_pid=$!
-}
-
-# Waits for the game to end by itself or after a signal; prints its exit status.
-wait_for_game() {
-    local status=0
-    timeout 20 tail --pid="$game_pid" -f /dev/null || fail "the game did not end"
-    wait "$game_pid" || status=$?
-    game_pid=
-    echo "$status"
-}
-
-# First start: the settings file is missing, the game says so, writes it and ends.
-start_game
-timeout 30 xdotool search --sync --onlyvisible --name '^游戏信息$' >/dev/null
-sleep 0.3
-xdotool key Return
-wait_for_game >/dev/null
-[ -f "$player/Config.ini" ] || fail "the first start wrote no settings file"
-for file in Lib/词库列表.ini Lib/日常词汇300.ini "Music/01 Morning Garden.ogg" guide/index.html; do
-    cmp -s "$shared/$file" "$player/$file" || fail "$file was not copied from the installed data"
-done
-[ -e "$player/Lib/.gitattributes" ] && fail "a housekeeping file was copied"
-[ -e "$shared/Lib/.gitattributes" ] && fail "a housekeeping file was installed"
-grep -qx 'guide/index.html' "$player/.seeded" || fail "the seed record lacks a copied file"
-
-# The player deletes a track; a newer version ships a new guide page.
-rm "$player/Music/02 Quiet Lake.ogg"
-echo '<html></html>' >"$shared/guide/new-page.html"
-rm -f "$opened"
-
-for signal in TERM INT; do
-    touch "$scratch/before"
-    start_game
+    if [ "$first" = first ]; then
+        box=$(timeout 30 xdotool search --sync --onlyvisible --name '^游戏信息$' | head -1)
+        sleep 0.3
+        xdotool windowfocus "$box" key Return  # no window manager gives the box the focus
+    fi
     timeout 30 xdotool search --sync --onlyvisible --name "^${caption//./\\.}\$" >/dev/null ||
         fail "the main window did not show"
     sleep 2  # the music starts on the media backend the game chose
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while starting with music on"
     kill -s "$signal" "$game_pid"
-    status=$(wait_for_game)
+    timeout 20 tail --pid="$game_pid" -f /dev/null || fail "SIG$signal did not end the game"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=
     [ "$status" = 0 ] || fail "SIG$signal ended the game with status $status"
     [ "$player/Config.ini" -nt "$scratch/before" ] || fail "SIG$signal: settings not written"
     [ -e "$opened" ] && fail "SIG$signal opened a web page: $(cat "$opened")"
-    [ -e "$player/Music/02 Quiet Lake.ogg" ] && fail "a deleted file was copied again"
-    [ -f "$player/guide/new-page.html" ] || fail "a newly shipped file did not arrive"
+    return 0
+}
+
+play_and_stop TERM first
+for file in Lib/词库列表.ini Lib/日常词汇300.ini "Music/01 Morning Garden.ogg" guide/index.html; do
+    cmp -s "$shared/$file" "$player/$file" || fail "$file was not copied from the installed data"
 done
+[ -e "$player/Lib/.gitattributes" ] && fail "a housekeeping file was copied"
+[ -e "$shared/Lib/.gitattributes" ] && fail "a housekeeping file was installed"
+tr -d '\r' <"$player/.seeded" | grep -qx 'guide/index.html' || fail "the seed record lacks a copied file"
+
+# The player deletes a track; a newer version ships a new guide page.
+rm "$player/Music/02 Quiet Lake.ogg"
+echo '<html></html>' >"$shared/guide/new-page.html"
+play_and_stop INT
+[ -e "$player/Music/02 Quiet Lake.ogg" ] && fail "a deleted file was copied again"
+[ -f "$player/guide/new-page.html" ] || fail "a newly shipped file did not arrive"
 echo "installed game seeded and stopped in order"

@@ -16,8 +16,9 @@ TEST(QtTranslation, StandardButtonsOfMessageBoxesReadChinese) {
     QMessageBox box(QMessageBox::Question, "游戏信息", "?",
                     QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "确定");
-    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "是");
-    EXPECT_EQ(box.button(QMessageBox::No)->text(), "否");
+    // Yes and No keep their keyboard accelerators, shown as 是(Y) and 否(N).
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "是(&Y)");
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), "否(&N)");
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }
