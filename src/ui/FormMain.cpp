@@ -15,7 +15,6 @@
 #include "ui/CellPanel.h"
 #include "ui/DropDownList.h"
 #include "ui/FormAbout.h"
-#include "ui/Links.h"
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
 #include "ui/Pictures.h"
@@ -43,10 +42,11 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& workDir,
                    QWidget* parent)
-    : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)), links_(ports.links) {
+    : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)) {
     std::future<WindowPictures> loading = WindowPictures::LoadMeanwhile();
     SetUpWindow();
     controls_ = BuildFormMainControls(this);
+    links_ = std::make_unique<ReportingLinks>(ports.links, *controls_.messageArea);
     const WindowPictures shown = loading.get();
     ShowPictures(shown);
     background_ = new BoardBackground(shown.backgrounds, this);
@@ -149,7 +149,7 @@ void FormMain::ConnectBoard() {
 }
 
 void FormMain::OpenAbout() {
-    auto* about = new FormAbout(guide_, links_, this);
+    auto* about = new FormAbout(guide_, *links_, this);
     about->show();
 }
 
@@ -161,7 +161,7 @@ void FormMain::CloseForSessionEnd() {
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-    if (openClosingPage_) links_.Open(guide_.libraries);
+    if (openClosingPage_) links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
     event->accept();
 }

@@ -19,7 +19,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 folder=$XDG_DATA_HOME/glossimo
 mkdir -p "$folder/Lib"
 printf '端到端\r\n' | iconv -f UTF-8 -t GBK >"$folder/Lib/词库列表.ini"
-for _ in $(seq 18); do printf 'same/相同\r\n'; done | iconv -f UTF-8 -t GBK >"$folder/Lib/端到端.ini"
+for _ in $(seq 18); do printf 'tell/告诉\r\n'; done | iconv -f UTF-8 -t GBK >"$folder/Lib/端到端.ini"
 "$write_settings" "$folder/Config.ini"
 
 "$game" &
@@ -68,6 +68,16 @@ for _ in $(seq 20); do
 done
 if [ ${#words[@]} -ne 18 ]; then
     echo "expected 18 word cells on the board, found ${#words[@]}" >&2
+    exit 1
+fi
+
+# English is drawn in the game's Latin face, not in the Chinese face's typewriter letters, in
+# which "tell" reads as "te11" and its blue ink spans 25 pixels.
+read -r cx cy <<<"$(cell_centre "${words[0]}")"
+ink=$(convert "$scratch/board.png" -crop "116x52+$((X + cx - 58))+$((Y + cy - 26))" +repage \
+    -fuzz 30% -fill white +opaque 'rgb(0,0,255)' -trim -format '%w' info:)
+if [ "$ink" -lt 12 ] || [ "$ink" -gt 21 ]; then
+    echo "the word \"tell\" spans $ink pixels: not drawn in the Latin face" >&2
     exit 1
 fi
 

@@ -72,9 +72,10 @@ play_and_stop() {
 }
 
 play_and_stop TERM first
-for file in Lib/词库列表.ini Lib/日常词汇300.ini "Music/01 Morning Garden.ogg" guide/index.html; do
+[ -f "$shared/Lib/词库列表.ini" ] || fail "the catalogue was not installed"
+while IFS= read -r file; do
     cmp -s "$shared/$file" "$player/$file" || fail "$file was not copied from the installed data"
-done
+done < <(cd "$shared" && find . -type f)
 [ -e "$player/Lib/.gitattributes" ] && fail "a housekeeping file was copied"
 [ -e "$shared/Lib/.gitattributes" ] && fail "a housekeeping file was installed"
 tr -d '\r' <"$player/.seeded" | grep -qx 'guide/index.html' || fail "the seed record lacks a copied file"
