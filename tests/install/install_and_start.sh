@@ -43,6 +43,18 @@ export PATH=$scratch/bin:$PATH
 
 cd "$scratch/work"
 
+# Prints the id of the first visible window whose name matches the pattern, waiting up to 30 s.
+# Polled rather than --sync: a search that meets a window being destroyed fails with BadWindow.
+wait_for_window() {
+    local id
+    for _ in $(seq 60); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
 # Starts the game, waits for its window, and stops it with a signal, which must close it in
 # order: status 0, settings written, no web page opened. With "first", the game is new to the
 # player and announces the settings file it creates in a box first.
@@ -52,11 +64,11 @@ play_and_stop() {
     "$prefix/bin/glossimo" &
     game_pid=$!
     if [ "$first" = first ]; then
-        box=$(timeout 30 xdotool search --sync --onlyvisible --name '^游戏信息$' | head -1)
+        box=$(wait_for_window '^游戏信息$') || fail "the first start showed no box"
         sleep 0.3
         xdotool windowfocus "$box" key Return  # no window manager gives the box the focus
     fi
-    timeout 30 xdotool search --sync --onlyvisible --name "^${caption//./\\.}\$" >/dev/null ||
+    wait_for_window "^${caption//./\\.}\$" >/dev/null ||
         fail "the main window did not show"
     sleep 2  # the music starts on the media backend the game chose
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while starting with music on"
