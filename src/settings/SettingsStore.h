@@ -17,6 +17,7 @@ class SettingsStore {
 
     // The value after the first "=", untrimmed; empty when no line has the name.
     std::string Get(std::string_view name) const;
+    bool Has(std::string_view name) const;
     // Rewrites the first line with the name in place, or appends name=value.
     void Set(std::string_view name, std::string_view value);
 
