@@ -1,39 +1,65 @@
 #include "app/DataFolder.h"
 
 #include <QStandardPaths>
+#include <algorithm>
+#include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/FileIo.h"
 
 namespace glossimo {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool HoldsLibraries(const std::filesystem::path& folder) {
+bool HoldsLibraries(const fs::path& folder) {
     std::error_code error;
-    return std::filesystem::is_directory(folder / "Lib", error);
+    return fs::is_directory(folder / "Lib", error);
+}
+
+bool IsHidden(const fs::path& entry) {
+    return entry.filename().string().starts_with('.');
+}
+
+// Every visible file below `shipped`, as paths relative to it, in name order.
+std::vector<std::string> ShippedFiles(const fs::path& shipped) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(shipped, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (IsHidden(it->path())) {
+            it.disable_recursion_pending();
+        } else if (it->is_regular_file(error)) {
+            files.push_back(it->path().lexically_relative(shipped).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // The copy is written under another name and renamed into place, so a first start cut off
 // while copying leaves no half file behind, which every later start would keep as the player's.
-bool CopyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool CopyInto(const fs::path& source, const fs::path& target) {
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) return true;
-    const std::optional<std::string> bytes = ReadFileBytes(from);
-    return bytes && WriteFileAtomically(to, *bytes);
+    fs::create_directories(target.parent_path(), error);
+    if (error) return false;
+    const std::optional<std::string> bytes = ReadFileBytes(source);
+    return bytes && WriteFileAtomically(target, *bytes);
 }
 
 }  // namespace
 
-std::filesystem::path PlayerDataFolder() {
+fs::path PlayerDataFolder() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return std::filesystem::path(base.toStdString()) / "glossimo";
+    return fs::path(base.toStdString()) / "glossimo";
 }
 
-std::optional<std::filesystem::path> ShippedDataFolder(const std::filesystem::path& executableDir) {
-    const std::filesystem::path candidates[] = {
-        executableDir / "data",
-        executableDir / ".." / "share" / "glossimo",
+std::optional<fs::path> ShippedDataFolder(const fs::path& executableDir) {
+    const fs::path candidates[] = {
+        executableDir / GLOSSIMO_DATA_FROM_BINARY_DIR,
         GLOSSIMO_SOURCE_DATA_DIR,
     };
     for (const auto& candidate : candidates) {
@@ -42,21 +68,26 @@ std::optional<std::filesystem::path> ShippedDataFolder(const std::filesystem::pa
     return std::nullopt;
 }
 
-bool SeedDataFolder(const std::filesystem::path& shipped, const std::filesystem::path& player) {
+bool SeedDataFolder(const fs::path& shipped, const fs::path& player) {
     std::error_code error;
-    std::filesystem::create_directories(player, error);
-    bool copied = !error;
-    std::filesystem::recursive_directory_iterator entry(shipped, error);
-    for (; copied && !error && entry != std::filesystem::recursive_directory_iterator();
-         entry.increment(error)) {
-        const std::filesystem::path target = player / entry->path().lexically_relative(shipped);
-        if (entry->is_directory(error)) {
-            std::filesystem::create_directories(target, error);
+    fs::create_directories(player, error);
+    if (error) return false;
+    const fs::path recordFile = player / kSeedRecordName;
+    LineList record = LoadLines(recordFile).value_or(LineList{});
+    const std::set<std::string> seeded(record.begin(), record.end());
+    const std::size_t recordedBefore = record.size();
+    bool allCopied = true;
+    for (const std::string& file : ShippedFiles(shipped)) {
+        if (seeded.contains(file)) continue;
+        const fs::path target = player / file;
+        if (fs::exists(target, error) || CopyInto(shipped / file, target)) {
+            record.push_back(file);
         } else {
-            copied = CopyIfMissing(entry->path(), target);
+            allCopied = false;
         }
     }
-    return copied && !error;
+    if (record.size() == recordedBefore) return allCopied;
+    return SaveLines(recordFile, record) && allCopied;
 }
 
 }  // namespace glossimo

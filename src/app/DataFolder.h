@@ -2,19 +2,29 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace glossimo {
+
+// The file in the player's folder that lists, one path per line relative to the folder, every
+// shipped file that was ever copied there (or that the player already had).
+inline constexpr std::string_view kSeedRecordName = ".seeded";
 
 // The player's own folder, where the game reads and writes its files:
 // $XDG_DATA_HOME/glossimo, by default ~/.local/share/glossimo.
 std::filesystem::path PlayerDataFolder();
 
-// The data a new player starts with (Lib, Music, guide): beside the executable, or else the
-// source tree's data folder the build was made from. Nothing when neither exists.
+// The data a new player starts with (Lib, Music, guide): the installed share folder found from
+// the executable's folder (bin/../share/glossimo, so a moved installation still finds it), or
+// else, for a build that was never installed, the source tree's data folder. Nothing when
+// neither holds a Lib folder.
 std::optional<std::filesystem::path> ShippedDataFolder(const std::filesystem::path& executableDir);
 
-// Copies what `shipped` holds into `player`, creating folders as needed; files the player
-// already has are kept as they are. False when something could not be copied.
+// Copies each file of `shipped` into `player` once. Files named in the seed record are not
+// copied again, so a file the player deleted stays deleted while a file shipped for the first
+// time arrives; a file the player already has is kept and recorded. Hidden files (repository
+// housekeeping such as .gitattributes) are never copied. False when a file could not be copied
+// (it is tried again next time) or the record could not be written.
 bool SeedDataFolder(const std::filesystem::path& shipped, const std::filesystem::path& player);
 
 }  // namespace glossimo

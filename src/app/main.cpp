@@ -3,9 +3,12 @@
 #include <system_error>
 
 #include "app/DataFolder.h"
+#include "app/QtTranslation.h"
+#include "app/ShutdownSignals.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
+#include "common/Release.h"
 #include "common/StandardRandom.h"
 #include "common/SystemClock.h"
 #include "ui/DesktopLinks.h"
@@ -36,10 +39,13 @@ std::filesystem::path PrepareWorkingFolder() {
 
 int main(int argc, char** argv) {
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
-    // reliably with or without a sound device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // reliably with or without a sound device, so an outside choice is overridden.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
     glossimo::GameApplication app(argc, argv);
     QCoreApplication::setApplicationName(glossimo::kWindowTitle);
+    QGuiApplication::setDesktopFileName(
+        QString::fromLatin1(glossimo::kAppId.data(), glossimo::kAppId.size()));
+    glossimo::InstallQtTranslation(app);
     glossimo::RegisterFontSubstitutes();
     const std::filesystem::path workDir = PrepareWorkingFolder();
 
@@ -55,6 +61,12 @@ int main(int argc, char** argv) {
     boxes.SetOwner(&form);
     QObject::connect(&music, &glossimo::MediaMusicPlayer::notified, &form,
                      &glossimo::FormMain::MusicNotified);
+    // Logging out, `kill` and Ctrl+C close the game as its close button does, minus the web page.
+    glossimo::ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &glossimo::ShutdownSignals::received, &form,
+                     &glossimo::FormMain::CloseForSessionEnd);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     &glossimo::FormMain::CloseForSessionEnd);
     app.RunGuarded([&form] { form.Start(); });
     form.show();
     return app.exec();

@@ -6,7 +6,9 @@
 namespace glossimo {
 namespace {
 // Paths are built from UTF-8 names, the encoding Qt uses for file names on Linux.
-QString ToQtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString ToQtPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {

@@ -34,7 +34,7 @@ struct Ports {
 // the option handlers. The window forwards the player's actions and the platform's events
 // here and shows what comes back through the ports. Paths are relative to `workDir`.
 class Game {
-public:
+  public:
     Game(Ports ports, std::filesystem::path workDir);
     ~Game();
     Game(const Game&) = delete;
@@ -77,7 +77,7 @@ public:
     const BoardCell& Cell(int index) const;
     bool IsRunning() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

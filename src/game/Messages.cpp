@@ -1,6 +1,7 @@
 #include "game/Messages.h"
 
 #include "common/Gbk.h"
+#include "common/Release.h"
 
 namespace glossimo {
 namespace {
@@ -29,7 +30,7 @@ Messages BuildTexts() {
     m.noSoundDevice = Utf8ToGbk("没有检测到声卡,朗读功能不能启动！");
     m.formatReadFailed = Utf8ToGbk("无法读取所选词库文件!");
     m.formatWriteFailed = Utf8ToGbk("无法写入所选词库文件!");
-    m.caption = "GlossimoV1.98B";
+    m.caption = std::string(kWindowCaption);
     return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
 #include "ui/Pictures.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/SetupMirror.h"
 #include "ui/WidgetLook.h"
 #include "ui/WindowPictures.h"
@@ -151,8 +153,15 @@ void FormMain::OpenAbout() {
     about->show();
 }
 
+void FormMain::CloseForSessionEnd() {
+    openClosingPage_ = false;
+    close();
+    // A message box may be open in its own event loop; every loop ends.
+    QCoreApplication::exit(0);
+}
+
 void FormMain::closeEvent(QCloseEvent* event) {
-    links_->Open(guide_.libraries);
+    if (openClosingPage_) links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
     event->accept();
 }
@@ -184,7 +193,7 @@ void FormMain::UseSkin(int skin) {
 }
 
 void FormMain::MoveWindow(WindowPosition position) {
-    move(position.left, position.top);
+    move(PlaceOnCurrentScreens({position.left, position.top}, kFormPosition));
 }
 
 WindowPosition FormMain::CurrentWindowPosition() const {

@@ -57,6 +57,12 @@ class FormMain : public QWidget, public GameView {
     // The media player has finished or cut short a play.
     void MusicNotified();
 
+    // Closes the game as the close button does, when the session ends or the game is told to
+    // stop: without opening the web page that closing shows, and ending every event loop so
+    // that an open message box does not hold the game up. The settings are written when the
+    // window is destroyed, as always.
+    void CloseForSessionEnd();
+
     const FormMainControls& Controls() const { return controls_; }
     const Game& CurrentGame() const { return *game_; }
 
@@ -66,6 +72,8 @@ class FormMain : public QWidget, public GameView {
     void ShowSetup(const Setup& setup) override;
     void SetCaption(const std::string& caption) override;
     void UseSkin(int skin) override;
+    // A stored position on no screen (a monitor was unplugged) puts the window back on the
+    // primary screen.
     void MoveWindow(WindowPosition position) override;
     WindowPosition CurrentWindowPosition() const override;
 
@@ -88,6 +96,7 @@ class FormMain : public QWidget, public GameView {
     BoardBackground* background_ = nullptr;
     WindowTimer* disappearTimer_ = nullptr;
     std::unique_ptr<Game> game_;
+    bool openClosingPage_ = true;
 };
 
 }  // namespace glossimo

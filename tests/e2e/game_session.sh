@@ -2,7 +2,7 @@
 # and what a player does with the window. Source it; it needs bash, xdotool and ImageMagick.
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-main_title='^GlossimoV1.98B$'
+main_title="^${GLOSSIMO_WINDOW_CAPTION//./\\.}\$"  # set by the build for every e2e test
 
 # A scratch HOME and XDG folders, removed on exit together with the game; $folder is the
 # player's folder the game works in.

@@ -6,7 +6,7 @@ namespace glossimo {
 
 // The board's background and its cross-fade. Implemented by the window's fade buffers.
 class Background {
-public:
+  public:
     virtual ~Background() = default;
 
     // Draws a matched pair's line (GBK) on the current background at row 0..17; unseen

@@ -6,7 +6,7 @@ namespace glossimo {
 
 // Modal boxes owned by the main window. Texts are GBK bytes. Tests answer from a script.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // "游戏信息", information icon, OK.

@@ -19,7 +19,7 @@ struct WindowPosition {
 // The main window as the rules drive it. All texts are GBK bytes. Implemented by the window;
 // tests record the calls.
 class GameView {
-public:
+  public:
     virtual ~GameView() = default;
 
     // Called whenever anything about cell `index` (0..35) changes; `cell` is its whole state.

@@ -7,7 +7,7 @@ namespace glossimo {
 // The media player behind the background music. When a play ends or is cut short, the
 // window calls Game::MusicNotified().
 class MusicPlayer {
-public:
+  public:
     virtual ~MusicPlayer() = default;
 
     // Closes the file open before, then opens this one; false when it cannot be opened.

@@ -5,7 +5,7 @@
 namespace glossimo {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void Seed(std::uint32_t seed) = 0;
     // A uniformly spread integer from 0 to bound - 1; bound > 0.

@@ -24,7 +24,7 @@ std::string_view SoundName(SoundSlot slot);
 
 // Plays an effect asynchronously; a new effect cuts off the one sounding.
 class Sounds {
-public:
+  public:
     virtual ~Sounds() = default;
     virtual void Play(SoundSlot slot) = 0;
 };

@@ -6,7 +6,7 @@ namespace glossimo {
 
 // The text-to-speech engine behind the read-aloud option.
 class SpeechEngine {
-public:
+  public:
     virtual ~SpeechEngine() = default;
 
     // False when the system has no sound output device.

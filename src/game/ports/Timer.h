@@ -4,7 +4,7 @@ namespace glossimo {
 
 // A one-shot-per-use window timer; its tick is delivered to the rules by the window.
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void Start() = 0;
     virtual void Stop() = 0;

@@ -54,13 +54,47 @@ TEST_F(DataFolder, PlayersOwnFilesAreKeptAndNewShippedFilesAdded) {
     EXPECT_EQ(Read(Player() / "Lib" / "words.ini"), "apple/苹果");
 }
 
-TEST_F(DataFolder, ShippedDataBesideTheProgramComesFirst) {
+TEST_F(DataFolder, DeletedFileStaysDeletedAndNewlyShippedFileArrives) {
     Ship();
-    EXPECT_EQ(ShippedDataFolder(Shipped().parent_path() / "elsewhere"),
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    std::filesystem::remove(Player() / "Lib" / "words.ini");
+    Write(Shipped() / "Music" / "new track.ogg", "OggS");
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    EXPECT_FALSE(std::filesystem::exists(Player() / "Lib" / "words.ini"));
+    EXPECT_EQ(Read(Player() / "Music" / "new track.ogg"), "OggS");
+}
+
+TEST_F(DataFolder, RecordListsEveryShippedFileOnceAndSkipsHiddenOnes) {
+    Ship();
+    Write(Shipped() / "Lib" / ".gitattributes", "*.ini binary");
+    Write(Shipped() / ".git" / "config", "[core]");
+    Write(Player() / "Lib" / "catalogue.ini", "player's catalogue");
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    EXPECT_EQ(Read(Player() / kSeedRecordName),
+              "Lib/catalogue.ini\r\nLib/words.ini\r\nguide/index.html\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Player() / "Lib" / ".gitattributes"));
+    EXPECT_FALSE(std::filesystem::exists(Player() / ".git"));
+}
+
+TEST_F(DataFolder, FileThatCannotBeCopiedIsTriedAgainNextTime) {
+    Ship();
+    Write(Player() / "guide", "a file where the folder should be");
+    EXPECT_FALSE(SeedDataFolder(Shipped(), Player()));
+    EXPECT_EQ(Read(Player() / "Lib" / "words.ini"), "apple/苹果");
+    std::filesystem::remove(Player() / "guide");
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    EXPECT_EQ(Read(Player() / "guide" / "index.html"), "<html></html>");
+}
+
+TEST_F(DataFolder, InstalledDataBesideTheProgramComesBeforeTheSourceTree) {
+    Ship();
+    EXPECT_EQ(ShippedDataFolder(Shipped() / "elsewhere" / "bin"),
               std::filesystem::path(GLOSSIMO_SOURCE_DATA_DIR).lexically_normal());
-    std::filesystem::create_directories(Shipped() / "bin" / "data" / "Lib");
+    std::filesystem::create_directories(Shipped() / "bin");
+    std::filesystem::create_directories(Shipped() / "share" / "glossimo" / "Lib");
     EXPECT_EQ(ShippedDataFolder(Shipped() / "bin"),
-              (Shipped() / "bin" / "data").lexically_normal());
+              (Shipped() / "share" / "glossimo").lexically_normal());
 }
 
 TEST_F(DataFolder, PlayerFolderFollowsXdgDataHome) {

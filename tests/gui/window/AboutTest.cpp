@@ -98,6 +98,14 @@ TEST_F(AboutWindow, ClosingTheMainWindowOpensTheLibrariesPageAndClosesTheAboutWi
     EXPECT_EQ(links.opened.front(), Guide().libraries);
 }
 
+TEST_F(AboutWindow, EndOfSessionClosesTheWindowsWithoutOpeningAPage) {
+    FormAbout* about = OpenOne();
+    Form().CloseForSessionEnd();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(links.opened.empty());
+}
+
 // What the message area should say when the system cannot open the page.
 std::string UnopenedPageText(const QUrl& page) {
     return "无法打开网页，请手动打开：\n" + page.toLocalFile().toStdString();

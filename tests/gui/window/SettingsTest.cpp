@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -65,6 +67,33 @@ const StoredCase kStoredCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LostPositionCase {
+    const char* name;
+    QPoint stored;
+};
+
+class LostWindowPosition : public WindowFixture,
+                           public ::testing::WithParamInterface<LostPositionCase> {};
+
+TEST_P(LostWindowPosition, IsMovedOntoThePrimaryScreenAndSavedThere) {
+    settings.left = GetParam().stored.x();
+    settings.top = GetParam().stored.y();
+    WriteSettings(settings);
+    Launch();
+    const QPoint expected =
+        QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(19, 7);
+    EXPECT_EQ(Form().pos(), expected);
+    Close();
+    const Settings written = ReadSettings(*LoadSettingsFile(WorkDir() / kSettingsFileName));
+    EXPECT_EQ(QPoint(written.left, written.top), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, LostWindowPosition,
+                         ::testing::Values(LostPositionCase{"LeftOfTheScreen", {-2000, 50}},
+                                           LostPositionCase{"BelowTheScreen", {100, 5000}},
+                                           LostPositionCase{"FarAway", {30000, 30000}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SettingsFile : public WindowFixture {};

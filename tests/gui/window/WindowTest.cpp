@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 #include "common/Gbk.h"
 #include "game/Game.h"
+#include "game/Messages.h"
 #include "ui/DropDownList.h"
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
@@ -54,7 +55,7 @@ TEST_F(MainWindow, IsAFixedMoneyGreenWindowWithTheStoredCaptionAndPlace) {
     EXPECT_EQ(Form().font().family(), "宋体");
     EXPECT_EQ(Form().font().pixelSize(), 11);
     EXPECT_FALSE(Form().font().bold());
-    EXPECT_EQ(Form().windowTitle(), "GlossimoV1.98B");
+    EXPECT_EQ(Form().windowTitle(), QString::fromStdString(Texts().caption));
     EXPECT_FALSE(Form().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Form().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(Form().pos(), QPoint(19, 7));

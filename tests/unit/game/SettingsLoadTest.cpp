@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 #include "common/Gbk.h"
+#include "game/Messages.h"
 #include "settings/SettingsCipher.h"
 
 namespace glossimo::test {
@@ -28,7 +29,7 @@ class SettingsLoadTest : public GameFixture {
     void ExpectStartUpCompleted() const {
         EXPECT_EQ(TheGame().CurrentSetup().libraries.size(), 1u);
         EXPECT_TRUE(TheGame().CurrentSetup().levelChoicesFilled);
-        EXPECT_TRUE(ports.log.Contains("caption:GlossimoV1.98B"));
+        EXPECT_TRUE(ports.log.Contains("caption:" + Texts().caption));
     }
 };
 
@@ -94,7 +95,7 @@ TEST_F(SettingsLoadTest, StoredOptionsAreAppliedInOrderWithoutASound) {
     EXPECT_TRUE(options.tts);
     EXPECT_FALSE(options.music);
     EXPECT_EQ(ports.log.Only({"speech:", "speak:", "caption:", "skin:", "move:"}),
-              (Events{"speech:open", "speech:speed:120", "caption:GlossimoV1.98B", "skin:0",
+              (Events{"speech:open", "speech:speed:120", "caption:" + Texts().caption, "skin:0",
                       "move:-40,3000"}));
 }
 
