@@ -9,6 +9,7 @@ class SystemClock : public Clock {
   public:
     int LocalMsOfDay() const override;
     int UtcMsOfDay() const override;
+    std::string LocalDateTime() const override;
 };
 
 }  // namespace glossimo

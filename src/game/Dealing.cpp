@@ -80,6 +80,7 @@ void DealRound(GameContext& game) {
     state.selectedText.clear();
     PlaceRoundTexts(game);
     game.board.ShowAll(true);
+    game.ports.view.RoundDealt();
     game.Play(SoundSlot::Button);
     state.roundStartTime = game.ports.clock.LocalMsOfDay();
     game.ShowInfo(std::string());
