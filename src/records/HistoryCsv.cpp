@@ -131,8 +131,8 @@ std::optional<HistoryRow> ParseHistoryLine(std::string_view line) {
         *finishedLevels > *chosen || *accuracy > 100) {
         return std::nullopt;
     }
-    return HistoryRow{f[0],     f[1],    *mode,    *chosen,  *finishedLevels, *pairs,
-                      *errors,  *hints,  *seconds, *accuracy, *outcome};
+    return HistoryRow{f[0],    f[1],   *mode,    *chosen,   *finishedLevels, *pairs,
+                      *errors, *hints, *seconds, *accuracy, *outcome};
 }
 
 }  // namespace glossimo

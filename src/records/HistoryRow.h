@@ -14,8 +14,8 @@ struct HistoryRow {
     int pairsMatched = 0;
     int errors = 0;
     int hints = 0;
-    double seconds = 0;   // playing time, deals to last match, in seconds
-    double accuracy = 0;  // percent, 0..100
+    double seconds = 0;     // playing time, deals to last match, in seconds
+    double accuracy = 0;    // percent, 0..100
     bool finished = false;  // false: quit
     friend bool operator==(const HistoryRow&, const HistoryRow&) = default;
 };

@@ -16,7 +16,7 @@ std::string RecordKey(std::string_view library, std::string_view level);
 
 // The match-mode records, one line each, in file order; other lines are kept as they are.
 class ScoreBook {
-public:
+  public:
     enum class LoadResult { Loaded, CreatedEmpty, CreateFailed };
 
     // Reads the file; when it cannot be read, starts empty and writes an empty file.
@@ -35,7 +35,7 @@ public:
 
     const LineList& Lines() const { return lines_; }
 
-private:
+  private:
     LineList lines_;
 };
 

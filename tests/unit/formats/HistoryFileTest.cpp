@@ -9,10 +9,10 @@
 namespace glossimo {
 namespace {
 
-const HistoryRow kQuitStudy{"2026-03-01T09:15:00", "日常词汇300", false, 3, 1, 20, 4, 2,
-                            95.5,                  80.0,          false};
-const HistoryRow kFinishedMatch{"2026-03-02T20:01:59", "Travel, \"abroad\"", true, 1, 1, 18, 0,
-                                0,                     61.25,                100,  true};
+const HistoryRow kQuitStudy{
+    "2026-03-01T09:15:00", "日常词汇300", false, 3, 1, 20, 4, 2, 95.5, 80.0, false};
+const HistoryRow kFinishedMatch{
+    "2026-03-02T20:01:59", "Travel, \"abroad\"", true, 1, 1, 18, 0, 0, 61.25, 100, true};
 
 TEST(HistoryLineTest, RowsSurviveFormattingAndParsing) {
     for (const HistoryRow& row : {kQuitStudy, kFinishedMatch}) {
@@ -83,8 +83,8 @@ TEST_F(HistoryFileTest, NewFileStartsWithTheHeader) {
 
 TEST_F(HistoryFileTest, DamagedLinesAreSkippedWhenReadAndKeptWhenAppending) {
     const std::string damaged = "\xEF\xBB\xBF" + Header() + Line(kQuitStudy) +
-                                "2026-03-01T09:15:00,lib,st\r\n" + "\xFF\xFE garbage\r\n" +
-                                "\n" + "some,foreign,row";
+                                "2026-03-01T09:15:00,lib,st\r\n" + "\xFF\xFE garbage\r\n" + "\n" +
+                                "some,foreign,row";
     WriteBytes(File(), damaged);
     HistoryRead read = ReadHistory(File());
     EXPECT_EQ(read.rows, std::vector<HistoryRow>{kQuitStudy});
