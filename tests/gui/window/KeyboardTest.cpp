@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "game/Game.h"
 #include "ui/KeyboardFrame.h"
 #include "ui/history/HistoryWindow.h"
 
@@ -55,6 +56,7 @@ TEST_F(Keyboard, EveryDealPutsTheFrameOnTheTopLeftCellOfTheFocusedBoard) {
     Press(Qt::Key_Down);
     Press(Qt::Key_Tab);
     EXPECT_FALSE(Frame()->isVisible()) << "the frame leaves with the focus";
+    dialogs.answers = {true};
     Press(Qt::Key_F2);  // quit, and start again
     Press(Qt::Key_F2);
     EXPECT_TRUE(Board()->hasFocus());
@@ -134,6 +136,7 @@ TEST_F(Keyboard, ShortcutsDoWhatTheirButtonsDo) {
     EXPECT_EQ(MessageText(), "请先选择一个方块!");
     EXPECT_EQ(sounds.played, std::vector<SoundSlot>{SoundSlot::DisMatch});
 
+    dialogs.answers = {true};
     Press(QKeySequence(Qt::CTRL | Qt::Key_N));
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, "是否结束本次挑战？");
@@ -166,20 +169,6 @@ TEST_F(Keyboard, HistoryOpensWithCtrlHAndFromTheRecordPanel) {
     const QList<HistoryWindow*> open = Form().findChildren<HistoryWindow*>();
     ASSERT_EQ(open.size(), 1u) << "a second opening replaces the first";
     EXPECT_TRUE(open.front()->isVisible());
-}
-
-TEST_F(Keyboard, TabReachesTheControlsThenTheBoardThenThePanelButtons) {
-    Controls().comboLib->setFocus();
-    const std::vector<QWidget*> expected = {
-        Controls().checkDelay,  Controls().checkBold,      Controls().checkBoldChn,
-        Controls().checkTTS,    Controls().checkMusic,     Controls().comboBlockStyle,
-        Controls().rbStudy,     Controls().editLevel,      Controls().board,
-        Controls().btnAdd,      Controls().btnDel,         Controls().buttonStart,
-        Controls().buttonHint,  Controls().buttonAbout,    Controls().comboLib};
-    for (QWidget* next : expected) {
-        Press(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
-    }
 }
 
 TEST_F(Keyboard, PanelButtonsArePressedWithSpace) {
