@@ -156,9 +156,9 @@ void AddLevelBox(QWidget* form, FormMainControls& controls) {
 
 void AddControlRow(QWidget* form, FormMainControls& controls) {
     controls.comboLib = AddDropDown(form, "ComboLib", {8, 104, 177, 20}, 12);
-    controls.comboLib->setAccessibleName(QStringLiteral("词库"));
+    controls.comboLib->setAccessibleDescription(QStringLiteral("词库"));
     controls.comboLevel = AddDropDown(form, "ComboLevel", {192, 104, 81, 20}, 8);
-    controls.comboLevel->setAccessibleName(QStringLiteral("比赛关数"));
+    controls.comboLevel->setAccessibleDescription(QStringLiteral("比赛关数"));
     controls.comboLevel->setEnabled(false);
     AddLevelBox(form, controls);
     controls.buttonStart = AddGoldButton(form, "ButtonStart", 416, QStringLiteral("新的挑战"));
@@ -187,7 +187,7 @@ void AddOptionsRow(QWidget* form, FormMainControls& controls) {
     AddLabel(form, "LabelBlock", {500, 136, 65, 12}, QStringLiteral("方块外观："), SongBold(),
              kBlue);
     controls.comboBlockStyle = AddDropDown(form, "ComboBlockStyle", {568, 132, 73, 20}, 8);
-    controls.comboBlockStyle->setAccessibleName(QStringLiteral("方块外观"));
+    controls.comboBlockStyle->setAccessibleDescription(QStringLiteral("方块外观"));
     controls.comboBlockStyle->addItems(
         {QStringLiteral("美玉"), QStringLiteral("红宝石"), QStringLiteral("花岗石")});
     controls.comboBlockStyle->setCurrentIndex(0);
