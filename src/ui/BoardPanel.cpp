@@ -45,8 +45,8 @@ BoardPanel::BoardPanel(QWidget* parent)
 }
 
 QRect BoardPanel::CellRect(int index) {
-    return {kMargin + CellPanel::kWidth * ColumnOf(index), kMargin + CellPanel::kHeight * RowOf(index),
-            CellPanel::kWidth, CellPanel::kHeight};
+    return {kMargin + CellPanel::kWidth * ColumnOf(index),
+            kMargin + CellPanel::kHeight * RowOf(index), CellPanel::kWidth, CellPanel::kHeight};
 }
 
 void BoardPanel::UseCursor(const QCursor& cursor) {
@@ -77,15 +77,28 @@ void BoardPanel::AddCell(int index) {
 
 void BoardPanel::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Left: MoveFrame(0, -1); break;
-        case Qt::Key_Right: MoveFrame(0, 1); break;
-        case Qt::Key_Up: MoveFrame(-1, 0); break;
-        case Qt::Key_Down: MoveFrame(1, 0); break;
+        case Qt::Key_Left:
+            MoveFrame(0, -1);
+            break;
+        case Qt::Key_Right:
+            MoveFrame(0, 1);
+            break;
+        case Qt::Key_Up:
+            MoveFrame(-1, 0);
+            break;
+        case Qt::Key_Down:
+            MoveFrame(1, 0);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: cells_[framedCell_]->Press(); break;
-        case Qt::Key_Escape: emit boardPressed(true); break;
-        default: QWidget::keyPressEvent(event);
+        case Qt::Key_Space:
+            cells_[framedCell_]->Press();
+            break;
+        case Qt::Key_Escape:
+            emit boardPressed(true);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
-#include <utility>
 #include <QPainter>
+#include <utility>
 
 #include "common/Gbk.h"
 #include "ui/Bevel.h"

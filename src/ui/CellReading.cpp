@@ -23,9 +23,9 @@ QString StateWords(const BoardCell& cell) {
 
 QString CellReading(const BoardCell& cell) {
     if (cell.text.empty()) return QStringLiteral("空位");
-    QString reading = GbkToUnicode(cell.text) + QStringLiteral("，") +
-                      (cell.kind == CellRole::Word ? QStringLiteral("英文单词")
-                                                   : QStringLiteral("中文释义"));
+    QString reading =
+        GbkToUnicode(cell.text) + QStringLiteral("，") +
+        (cell.kind == CellRole::Word ? QStringLiteral("英文单词") : QStringLiteral("中文释义"));
     const QString state = StateWords(cell);
     if (!state.isEmpty()) reading += QStringLiteral("，") + state;
     return reading;

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QMouseEvent>
-#include <functional>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <functional>
 
 #include "common/Gbk.h"
 #include "game/Game.h"
@@ -173,10 +173,9 @@ void FormMain::ConnectShortcuts() {
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
-    const bool recordClicked =
-        watched == controls_.StatusPanelLabel(StatusPanel::Record) &&
-        event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool recordClicked = watched == controls_.StatusPanelLabel(StatusPanel::Record) &&
+                               event->type() == QEvent::MouseButtonRelease &&
+                               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (recordClicked) OpenHistory();
     return QWidget::eventFilter(watched, event);
 }

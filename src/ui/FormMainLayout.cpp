@@ -202,12 +202,12 @@ void AddHiddenFormatButton(QWidget* form, FormMainControls& controls) {
 }
 
 void SetFocusOrder(const FormMainControls& controls) {
-    QWidget* const order[] = {
-        controls.comboLib,    controls.comboLevel, controls.checkDelay,  controls.checkBold,
-        controls.checkBoldChn, controls.checkTTS,  controls.checkMusic,  controls.comboBlockStyle,
-        controls.rbStudy,     controls.rbMatch,    controls.editLevel,   controls.board,
-        controls.btnAdd,      controls.btnDel,     controls.buttonStart, controls.buttonHint,
-        controls.buttonAbout};
+    QWidget* const order[] = {controls.comboLib,   controls.comboLevel,      controls.checkDelay,
+                              controls.checkBold,  controls.checkBoldChn,    controls.checkTTS,
+                              controls.checkMusic, controls.comboBlockStyle, controls.rbStudy,
+                              controls.rbMatch,    controls.editLevel,       controls.board,
+                              controls.btnAdd,     controls.btnDel,          controls.buttonStart,
+                              controls.buttonHint, controls.buttonAbout};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }

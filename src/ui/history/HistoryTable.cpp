@@ -36,9 +36,9 @@ HistoryTable::HistoryTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName("HistoryTable");
     setAccessibleName(QStringLiteral("挑战记录"));
     const QStringList headers = {
-        QStringLiteral("时间"),     QStringLiteral("词库"),     QStringLiteral("模式"),
-        QStringLiteral("关数"),     QStringLiteral("完成关数"), QStringLiteral("消去对数"),
-        QStringLiteral("错误"),     QStringLiteral("提示"),     QStringLiteral("用时（秒）"),
+        QStringLiteral("时间"),        QStringLiteral("词库"),     QStringLiteral("模式"),
+        QStringLiteral("关数"),        QStringLiteral("完成关数"), QStringLiteral("消去对数"),
+        QStringLiteral("错误"),        QStringLiteral("提示"),     QStringLiteral("用时（秒）"),
         QStringLiteral("准确率（%）"), QStringLiteral("结果")};
     setColumnCount(static_cast<int>(headers.size()));
     setHorizontalHeaderLabels(headers);

@@ -53,10 +53,8 @@ QString HistoryWindow::NoteText() const {
 
 QString HistoryWindow::TotalsLine(int challenges, long long pairs, double seconds) {
     const long long whole = std::llround(seconds);
-    const QString time = QStringLiteral("%1小时%2分%3秒")
-                             .arg(whole / 3600)
-                             .arg(whole / 60 % 60)
-                             .arg(whole % 60);
+    const QString time =
+        QStringLiteral("%1小时%2分%3秒").arg(whole / 3600).arg(whole / 60 % 60).arg(whole % 60);
     return QStringLiteral("共 %1 次挑战，消去 %2 对，用时 %3").arg(challenges).arg(pairs).arg(time);
 }
 
