@@ -211,6 +211,9 @@ void SetFocusOrder(const FormMainControls& controls) {
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    // The window opens with the focus at the start of the order, not on whichever focusable
+    // control happened to be created first.
+    controls.comboLib->setFocus();
 }
 
 }  // namespace
