@@ -2,10 +2,12 @@
 # 18 copies of the same pair (so any word cell pairs with any meaning cell), the real game
 # started on the X display, and helpers to read its board and answer its boxes.
 # Source it after setting `game` and `write_settings`; it sets `scratch`, `folder`,
-# `game_pid`, `window` and the window's X Y WIDTH HEIGHT.
+# `game_pid`, `window` and the window's X Y WIDTH HEIGHT. Processes added to `helper_pids`
+# are stopped with the game on exit.
 
 scratch=$(mktemp -d)
-trap 'kill "$game_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+helper_pids=()
+trap 'kill "$game_pid" "${helper_pids[@]}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
