@@ -63,6 +63,19 @@ TEST_F(Keyboard, EveryDealPutsTheFrameOnTheTopLeftCellOfTheFocusedBoard) {
     EXPECT_EQ(Board()->FramedCell(), BoardPanel::kTopLeftCell);
 }
 
+// Black outside white: one of the two rings stands out on any face, text or background.
+TEST_F(Keyboard, FrameIsDrawnInBlackAndWhiteOverTheCell) {
+    Press(Qt::Key_F2);
+    const QImage board = Board()->grab().toImage();
+    const QRect cell = BoardPanel::CellRect(BoardPanel::kTopLeftCell);
+    const int ring = KeyboardFrame::kRingPixels;
+    for (const QPoint& corner : {cell.topLeft(), cell.bottomRight()}) {
+        EXPECT_EQ(board.pixelColor(corner), QColor(Qt::black));
+    }
+    EXPECT_EQ(board.pixelColor(cell.topLeft() + QPoint(ring, ring)), QColor(Qt::white));
+    EXPECT_EQ(board.pixelColor(cell.center().x(), cell.top() + ring + 1), QColor(Qt::white));
+}
+
 struct ArrowCase {
     const char* name;
     std::vector<Qt::Key> keys;
