@@ -14,12 +14,21 @@ bool IsMissing(const std::filesystem::path& file) {
     return !std::filesystem::exists(file, error) && !error;
 }
 
+// A new player starts on the catalogue's first library, so that the start button leads
+// straight into play; the catalogue load selects it from the store.
+Settings FirstStartSettings() {
+    Settings first;
+    first.wordLib = 0;
+    return first;
+}
+
 Settings CreateSettingsFile(GameContext& game) {
     game.ports.dialogs.InfoBox(Texts().settingsCreated);
-    const Settings initial;
-    WriteSettings(game.settingsStore, initial);
+    game.ShowInfo(Texts().firstStartHint);
+    const Settings first = FirstStartSettings();
+    WriteSettings(game.settingsStore, first);
     SaveSettingsFile(game.SettingsFile(), game.settingsStore);
-    return initial;
+    return first;
 }
 
 Settings ReadStoredSettings(GameContext& game) {

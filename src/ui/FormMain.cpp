@@ -19,7 +19,6 @@
 #include "ui/CellPanel.h"
 #include "ui/DropDownList.h"
 #include "ui/FormAbout.h"
-#include "ui/Links.h"
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
 #include "ui/Pictures.h"
@@ -49,12 +48,12 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
                    QWidget* parent)
     : QWidget(parent, kWindowFlags),
       guide_(GuidePages::In(workDir)),
-      links_(ports.links),
       historyFile_(workDir / kHistoryFileName) {
     InstallAccessibleWidgets();
     std::future<WindowPictures> loading = WindowPictures::LoadMeanwhile();
     SetUpWindow();
     controls_ = BuildFormMainControls(this);
+    links_ = std::make_unique<ReportingLinks>(ports.links, *controls_.messageArea);
     const WindowPictures shown = loading.get();
     ShowPictures(shown);
     background_ = new BoardBackground(shown.backgrounds, this);
@@ -164,7 +163,7 @@ void FormMain::ConnectShortcuts() {
         {QKeySequence(Qt::Key_F2), [start] { start->click(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_N), [start] { start->click(); }},
         {QKeySequence(Qt::Key_H), [hint] { hint->click(); }},
-        {QKeySequence(Qt::Key_F1), [this] { links_.Open(guide_.home); }},
+        {QKeySequence(Qt::Key_F1), [this] { links_->Open(guide_.home); }},
         {QKeySequence(Qt::CTRL | Qt::Key_H), [this] { OpenHistory(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
     };
@@ -188,12 +187,12 @@ void FormMain::OpenHistory() {
 }
 
 void FormMain::OpenAbout() {
-    auto* about = new FormAbout(guide_, links_, this);
+    auto* about = new FormAbout(guide_, *links_, this);
     about->show();
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-    links_.Open(guide_.libraries);
+    links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
     for (HistoryWindow* history : findChildren<HistoryWindow*>()) history->close();
     event->accept();

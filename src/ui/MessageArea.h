@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/TextLabel.h"
+
 class QLabel;
 
 namespace glossimo {
@@ -26,11 +28,11 @@ class MessageArea : public QWidget {
     // Assistive technology is told of every new text, a repeated one included.
     void Show(const QString& text, const QColor& colour);
 
-    QLabel* Label() const { return label_; }
+    TextLabel* Label() const { return label_; }
 
   private:
     QLabel* backdrop_;
-    QLabel* label_;
+    TextLabel* label_;
 };
 
 }  // namespace glossimo

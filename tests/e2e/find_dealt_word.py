@@ -6,8 +6,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-WORD = "same，英文单词"
-MEANING = "相同，中文释义"
+WORD = "tell，英文单词"
+MEANING = "告诉，中文释义"
 
 
 def descendants(accessible):
@@ -44,7 +44,7 @@ heard = []
 
 def on_name_change(event):
     heard.append(event.source.name)
-    if event.source.name == "same":
+    if event.source.name == "tell":
         pyatspi.Registry.stop()
 
 
@@ -63,7 +63,7 @@ GLib.idle_add(press_a_word)
 GLib.timeout_add_seconds(10, lambda: pyatspi.Registry.stop())
 pyatspi.Registry.start()
 print(f"heard: {heard}")
-if "same" not in heard:
+if "tell" not in heard:
     fail("the message area did not announce the pressed word")
 if words[0].name != WORD + "，已选中":
     fail(f"the pressed word reads {words[0].name!r}, not as selected")

@@ -15,7 +15,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 folder=$XDG_DATA_HOME/glossimo
 mkdir -p "$folder/Lib"
 printf '端到端\r\n' | iconv -f UTF-8 -t GBK >"$folder/Lib/词库列表.ini"
-for _ in $(seq 18); do printf 'same/相同\r\n'; done | iconv -f UTF-8 -t GBK >"$folder/Lib/端到端.ini"
+for _ in $(seq 18); do printf 'tell/告诉\r\n'; done | iconv -f UTF-8 -t GBK >"$folder/Lib/端到端.ini"
 "$write_settings" "$folder/Config.ini"
 
 start_game() {  # starts the game and waits for its window

@@ -18,6 +18,16 @@ click 278 20      # 比赛模式 (match mode)
 click 452 114     # 新的挑战 (start)
 wait_for_deal
 
+# English is drawn in the game's Latin face, not in the Chinese face's typewriter letters, in
+# which "tell" reads as "te11" and its blue ink spans 25 pixels.
+read -r cx cy <<<"$(cell_centre "${words[0]}")"
+ink=$(convert "$scratch/board.png" -crop "116x52+$((X + cx - 58))+$((Y + cy - 26))" +repage \
+    -fuzz 30% -fill white +opaque 'rgb(0,0,255)' -trim -format '%w' info:)
+if [ "$ink" -lt 12 ] || [ "$ink" -gt 21 ]; then
+    echo "the word \"tell\" spans $ink pixels: not drawn in the Latin face" >&2
+    exit 1
+fi
+
 for i in $(seq 0 17); do
     click $(cell_centre "${words[$i]}")
     click $(cell_centre "${meanings[$i]}")

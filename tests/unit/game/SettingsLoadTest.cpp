@@ -32,15 +32,48 @@ class SettingsLoadTest : public GameFixture {
     }
 };
 
-TEST_F(SettingsLoadTest, MissingFileIsAnnouncedWrittenWithInitialValuesAndPlayGoesOn) {
+TEST_F(SettingsLoadTest, FirstStartChoosesTheFirstLibraryAndSaysWhatToDoNext) {
     std::filesystem::remove(ConfigFile());
+    WriteBytes(Root() / "ScoreList.ini",
+               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
+                         "<ERR>2</ERR>\r\n"));
     LaunchGame();
-    EXPECT_EQ(ports.log.All().front(), "box:info:配置文件未找到，自动生成!");
-    EXPECT_EQ(ReadSettings(StoredNow()), Settings{});
+    EXPECT_EQ(ports.log.Only({"box:", "info:", "error:"}),
+              (Events{"box:info:配置文件未找到，自动生成!",
+                      "info:选好词库和模式，然后点「新的挑战」。"}));
+    Settings firstStart;
+    firstStart.wordLib = 0;
+    EXPECT_EQ(ReadSettings(StoredNow()), firstStart);
     ExpectStartUpCompleted();
-    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, 0);
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Record), "2ERR/0:1:2.3(R)");
     EXPECT_TRUE(ports.log.Contains("move:19,7"));
     EXPECT_EQ(TheGame().CurrentSetup().options, Options{});
+    TheGame().StartClicked();
+    EXPECT_TRUE(TheGame().IsRunning());
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadSettings(StoredNow()).wordLib, 0);
+}
+
+TEST_F(SettingsLoadTest, FirstStartWithoutACatalogueChoosesNothing) {
+    std::filesystem::remove(ConfigFile());
+    std::filesystem::remove(Root() / "Lib" / GbkFileName(Utf8ToGbk("词库列表.ini")));
+    LaunchGame();
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadSettings(StoredNow()).wordLib, -1);
+}
+
+TEST_F(SettingsLoadTest, LaterStartKeepsAStoredChoiceOfNoLibrary) {
+    settings.wordLib = -1;
+    WriteSettings(settings);
+    LaunchGame();
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    EXPECT_TRUE(ports.log.Only({"info:"}).empty());
+    TheGame().StartClicked();
+    EXPECT_FALSE(TheGame().IsRunning());
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadSettings(StoredNow()).wordLib, -1);
 }
 
 TEST_F(SettingsLoadTest, StoredOptionsAreAppliedInOrderWithoutASound) {
