@@ -13,7 +13,7 @@ constexpr double kSecondsPerDay = 86'400;
 double PlayedDays(const GameContext& game, ChallengeOutcome outcome) {
     const GameState& state = game.state;
     if (outcome == ChallengeOutcome::Finished) return state.elapsedTime;
-    return state.elapsedTime + RoundDays(state.roundStartTime, game.ports.clock.LocalMsOfDay());
+    return state.elapsedTime + DurationDays(game.ports.clock.SteadyMs() - state.roundStartMs);
 }
 
 HistoryRow Summary(const GameContext& game, ChallengeOutcome outcome) {

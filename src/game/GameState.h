@@ -31,7 +31,7 @@ struct GameState {
     std::optional<CellPair> hintedPair;             // outlives rounds and challenges
     std::array<std::string, kCellCount> cellTexts;  // an empty entry is a free cell
     double elapsedTime = 0;                         // days, summed over finished rounds
-    int roundStartTime = 0;                         // local ms of day of the current deal
+    long long roundStartMs = 0;                     // steady-clock ms of the current deal
 };
 
 }  // namespace glossimo

@@ -34,9 +34,21 @@ Settings CreateSettingsFile(GameContext& game) {
 Settings ReadStoredSettings(GameContext& game) {
     if (IsMissing(game.SettingsFile())) return CreateSettingsFile(game);
     std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
+    game.settingsUnread = !loaded;
     if (!loaded) return Settings{};
     game.settingsStore = std::move(*loaded);
     return ReadSettings(game.settingsStore);
+}
+
+// A file that could not be read at start-up may hold a player's settings that nobody has
+// seen: it is written only once it reads (its lines then take the controls' state) or is gone.
+bool ReloadIfUnread(GameContext& game) {
+    if (!game.settingsUnread || IsMissing(game.SettingsFile())) return true;
+    std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
+    if (!loaded) return false;
+    game.settingsStore = std::move(*loaded);
+    game.settingsUnread = false;
+    return true;
 }
 
 void ApplyOption(GameContext& game, bool shown, bool stored, void (*toggle)(GameContext&, bool)) {
@@ -87,6 +99,10 @@ void LoadSettings(GameContext& game) {
 }
 
 void SaveSettings(GameContext& game) {
+    if (!ReloadIfUnread(game)) {
+        game.ports.dialogs.ErrorBox(Texts().settingsSaveFailed);
+        return;
+    }
     WriteSettings(game.settingsStore, ShownSettings(game));
     if (!SaveSettingsFile(game.SettingsFile(), game.settingsStore)) {
         game.ports.dialogs.ErrorBox(Texts().settingsSaveFailed);

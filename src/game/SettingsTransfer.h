@@ -12,7 +12,8 @@ namespace glossimo {
 // cannot be read leaves the initial values. Either way start-up goes on.
 void LoadSettings(GameContext& game);
 // Writes the controls' state into the store and the store to Config.ini; lines of the store
-// that are no settings are kept.
+// that are no settings are kept. A file that could not be read at start-up is read again
+// first; while it still cannot be read it is left as it is and the failed save reported.
 void SaveSettings(GameContext& game);
 
 }  // namespace glossimo

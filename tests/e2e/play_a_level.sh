@@ -6,17 +6,26 @@ set -euo pipefail
 
 game=$1
 write_settings=$2
-source "$(dirname "$0")/game_on_display.sh"
-start_game
+source "$(dirname "$0")/game_session.sh"
+new_scratch_home
 
-click() {  # x y, in window coordinates
-    xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-    sleep 0.15
-}
+# The player's folder: one library of 18 copies of the same pair, so that any word cell
+# (blue text) pairs with any meaning cell (black text).
+mkdir -p "$folder/Lib"
+printf '端到端\r\n' | gbk >"$folder/Lib/词库列表.ini"
+for _ in $(seq 18); do printf 'tell/告诉\r\n'; done | gbk >"$folder/Lib/端到端.ini"
+"$write_settings" "$folder/Config.ini"
+
+start_game "$game"
+main_window
+sleep 1
 
 click 278 20      # 比赛模式 (match mode)
 click 452 114     # 新的挑战 (start)
-wait_for_deal
+
+# The board is dealt once the start has been handled; look until it shows.
+sleep 0.5
+wait_for_word_cells 18
 
 # English is drawn in the game's Latin face, not in the Chinese face's typewriter letters, in
 # which "tell" reads as "te11" and its blue ink spans 25 pixels.
@@ -33,5 +42,16 @@ for i in $(seq 0 17); do
     click $(cell_centre "${meanings[$i]}")
 done
 
-finish_match_level
-check_record
+answer_box 游戏信息  # 任务完成!
+answer_box 游戏信息  # 刷新纪录!
+answer_box 游戏信息  # 是否将乘余单词保存到临时词库？ (No is the default)
+
+record=$(iconv -f GBK -t UTF-8 "$folder/ScoreList.ini")
+echo "record: $record"
+case $record in
+    *'<LIB>端到端</LIB><LEV>单关</LEV><TMS>'*'<ERR>0</ERR>'*) ;;
+    *) echo "the level's record is missing or counts errors" >&2; exit 1 ;;
+esac
+
+close_main_window
+wait_game_end

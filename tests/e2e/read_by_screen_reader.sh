@@ -9,15 +9,20 @@ set -euo pipefail
 game=$1
 write_settings=$2
 reader=$3
-source "$(dirname "$0")/game_on_display.sh"
+source "$(dirname "$0")/game_session.sh"
+new_scratch_home
+one_pair_library "$write_settings"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-helper_pids+=($!)
+bus_pid=$!
+trap "kill $bus_pid 2>/dev/null || true; $(trap -p EXIT | sed "s/^trap -- '\(.*\)' EXIT$/\1/")" EXIT
 sleep 1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_game
+start_game "$game"
+main_window
+sleep 1
 xdotool windowfocus --sync "$window"
 xdotool key F2
-wait_for_deal
+wait_for_word_cells 18
 # Debian's own interpreter: the first python3 on PATH may lack pyatspi.
 /usr/bin/python3 "$reader"

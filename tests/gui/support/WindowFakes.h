@@ -74,7 +74,7 @@ class IdleMusic : public MusicPlayer {
 // A clock that moves on by `stepMs` every time it is read.
 class SteppingClock : public Clock {
   public:
-    int LocalMsOfDay() const override { return Next(); }
+    long long SteadyMs() const override { return Next(); }
     int UtcMsOfDay() const override { return Next(); }
     // Each call a day later than the one before, from 2026-01-01.
     std::string LocalDateTime() const override;

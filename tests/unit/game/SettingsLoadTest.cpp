@@ -155,30 +155,72 @@ TEST_F(SettingsLoadTest, SaveWritesTheControlsAndKeepsOtherLinesInPlace) {
                         "FontBoldChn=0", "TTS=0", "Music=0", "BlockSkin=2", "WordLib=-1"}));
 }
 
-TEST_F(SettingsLoadTest, DamagedFileGivesInitialNumbersAndKeepsItsLines) {
-    WriteBytes(ConfigFile(), "not a settings file");
-    LaunchGame();
-    ExpectStartUpCompleted();
-    EXPECT_TRUE(ports.log.Contains("move:19,7"));
-    EXPECT_TRUE(ports.log.Contains("skin:0"));
-    const LineList damaged =
-        SettingsStore(SplitLines(DecodeSettingsText("not a settings file"))).Lines();
-    TheGame().Shutdown();
-    const LineList saved = StoredNow().Lines();
-    ASSERT_GE(saved.size(), damaged.size());
-    EXPECT_EQ(LineList(saved.begin(), saved.begin() + damaged.size()), damaged);
-}
+// A settings file that cannot be read, or that names no setting, may be a player's settings
+// damaged or from elsewhere: play goes on with the initial values and the file is not
+// replaced at exit unless it reads by then.
+struct UnreadSettingsCase {
+    enum Kind { Folder, LinkToItself, Bytes };
+    const char* name;
+    Kind kind;
+    std::string bytes;
+};
 
-TEST_F(SettingsLoadTest, UnreadableFileLeavesTheInitialOptionsAndReportsTheFailedSave) {
-    std::filesystem::remove(ConfigFile());
-    std::filesystem::create_directories(ConfigFile());
+class UnreadSettingsTest : public SettingsLoadTest,
+                           public ::testing::WithParamInterface<UnreadSettingsCase> {
+  protected:
+    void SetUp() override {
+        SettingsLoadTest::SetUp();
+        std::filesystem::remove(ConfigFile());
+        switch (GetParam().kind) {
+            case UnreadSettingsCase::Folder:
+                std::filesystem::create_directories(ConfigFile());
+                break;
+            case UnreadSettingsCase::LinkToItself:
+                std::filesystem::create_symlink(ConfigFile().filename(), ConfigFile());
+                break;
+            case UnreadSettingsCase::Bytes:
+                WriteBytes(ConfigFile(), GetParam().bytes);
+                break;
+        }
+    }
+};
+
+TEST_P(UnreadSettingsTest, LeavesTheInitialOptionsAndIsNotWrittenOver) {
+    const auto kind = std::filesystem::symlink_status(ConfigFile()).type();
     LaunchGame();
     ExpectStartUpCompleted();
     EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_TRUE(ports.log.Contains("move:19,7"));
     EXPECT_EQ(TheGame().CurrentSetup().options, Options{});
     TheGame().Shutdown();
     EXPECT_EQ(ports.log.Only({"box:"}), Events{"box:error:无法保存配置文件!"});
+    if (GetParam().kind == UnreadSettingsCase::Bytes) {
+        EXPECT_EQ(ReadBytes(ConfigFile()), GetParam().bytes);
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(ConfigFile()).type(), kind);
 }
+
+TEST_P(UnreadSettingsTest, ReadableAgainAtExitGetsTheOptionsOverItsLines) {
+    LaunchGame();
+    TheGame().FontBoldToggled(false);
+    std::filesystem::remove_all(ConfigFile());
+    WriteStoreLines({"; mine", "Top=3"});
+    TheGame().Shutdown();
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_EQ(StoredNow().Lines(),
+              (LineList{"; mine", "Top=7", "Left=19", "HintDelay=1", "FontBold=0", "FontBoldChn=1",
+                        "TTS=0", "Music=1", "BlockSkin=0", "WordLib=-1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, UnreadSettingsTest,
+    ::testing::Values(UnreadSettingsCase{"Folder", UnreadSettingsCase::Folder, ""},
+                      UnreadSettingsCase{"LinkToItself", UnreadSettingsCase::LinkToItself, ""},
+                      UnreadSettingsCase{"RandomBytes", UnreadSettingsCase::Bytes,
+                                         std::string("\x93\x00\xFFZ\r\n\x7F", 7)},
+                      UnreadSettingsCase{"PlainText", UnreadSettingsCase::Bytes,
+                                         "not a settings file"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(SettingsLoadTest, StartUpShowsTheSingleLevelRecordOfTheStoredLibrary) {
     WriteBytes(Root() / "ScoreList.ini",
