@@ -62,5 +62,6 @@ case $history in
     *) echo "the history row of the finished level is missing or wrong" >&2; exit 1 ;;
 esac
 
+xdotool windowfocus --sync "$window"  # the closed boxes took the focus with them
 key ctrl+q
 wait_game_end
