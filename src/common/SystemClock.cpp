@@ -17,6 +17,15 @@ long long SystemClock::SteadyMs() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::string SystemClock::LocalDateTime() const {
+    const std::time_t seconds = static_cast<std::time_t>(MsSinceEpoch() / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return std::string(text, length);
+}
+
 int SystemClock::UtcMsOfDay() const {
     return static_cast<int>(MsSinceEpoch() % kMsPerDay);
 }

@@ -9,6 +9,7 @@ class SystemClock : public Clock {
   public:
     long long SteadyMs() const override;
     int UtcMsOfDay() const override;
+    std::string LocalDateTime() const override;
 };
 
 }  // namespace glossimo

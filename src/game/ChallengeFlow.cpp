@@ -1,6 +1,7 @@
 #include "game/ChallengeFlow.h"
 
 #include "common/ByteText.h"
+#include "game/ChallengeHistory.h"
 #include "game/Dealing.h"
 #include "game/Messages.h"
 #include "game/StatusPanels.h"
@@ -10,6 +11,7 @@ namespace glossimo {
 namespace {
 void QuitChallenge(GameContext& game) {
     if (!game.ports.dialogs.AskYesNo(Texts().askQuit, /*defaultNo=*/false)) return;
+    RecordChallengeHistory(game, ChallengeOutcome::Quit);
     game.state.running = false;
     game.ports.background.DropPairLines();
     game.board.ShowAll(false);

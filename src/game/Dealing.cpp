@@ -86,6 +86,7 @@ void DealRound(GameContext& game) {
     state.selectedText.clear();
     PlaceRoundTexts(game);
     game.board.ShowAll(true);
+    game.ports.view.RoundDealt();
     game.Play(SoundSlot::Button);
     state.roundStartMs = game.ports.clock.SteadyMs();
     game.ShowInfo(std::string());

@@ -1,6 +1,7 @@
 #include "game/GameContext.h"
 
 #include "library/WordLibrary.h"
+#include "records/HistoryFile.h"
 #include "settings/Settings.h"
 
 namespace glossimo {
@@ -21,6 +22,10 @@ std::filesystem::path GameContext::LibraryFolder() const {
 
 std::filesystem::path GameContext::ScoreFile() const {
     return workDir / kScoreFileName;
+}
+
+std::filesystem::path GameContext::HistoryFile() const {
+    return workDir / kHistoryFileName;
 }
 
 std::filesystem::path GameContext::SettingsFile() const {

@@ -38,6 +38,7 @@ struct GameContext {
     std::filesystem::path LibraryFolder() const;
     std::filesystem::path ScoreFile() const;
     std::filesystem::path SettingsFile() const;
+    std::filesystem::path HistoryFile() const;
 
     void ShowInfo(const std::string& text) { ports.view.ShowMessage(text, MessageColour::Info); }
     void ShowError(const std::string& text) { ports.view.ShowMessage(text, MessageColour::Error); }

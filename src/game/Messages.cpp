@@ -25,6 +25,7 @@ Messages BuildTexts() {
     m.scoreFileCreateFailed = Utf8ToGbk("生成历史文件出错!");
     m.scoreFileSaveFailed = Utf8ToGbk("无法保存纪录文件!");
     m.settingsSaveFailed = Utf8ToGbk("无法保存配置文件!");
+    m.historySaveFailed = Utf8ToGbk("无法保存进度记录文件!");
     m.musicFileFailed = Utf8ToGbk("播放文件出错!");
     m.speechEngineMissing = Utf8ToGbk("我的TTS语音引擎没安装就听不到语音朗读!");
     m.noSoundDevice = Utf8ToGbk("没有检测到声卡,朗读功能不能启动！");

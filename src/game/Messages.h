@@ -29,6 +29,7 @@ struct Messages {
     std::string scoreFileCreateFailed;
     std::string scoreFileSaveFailed;
     std::string settingsSaveFailed;
+    std::string historySaveFailed;
     std::string musicFileFailed;
     std::string speechEngineMissing;
     std::string noSoundDevice;

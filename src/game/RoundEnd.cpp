@@ -1,6 +1,7 @@
 #include "game/RoundEnd.h"
 
 #include "game/ChallengeFlow.h"
+#include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
 #include "game/Messages.h"
 #include "game/Statistics.h"
@@ -22,6 +23,7 @@ void CompleteChallenge(GameContext& game) {
     game.state.running = false;
     EnableSetup(game, true);
     ShowFinalResults(game);
+    RecordChallengeHistory(game, ChallengeOutcome::Finished);
     OfferTemporaryLibrary(game);
     game.ports.background.ShowNextBackground();
 }

@@ -1,8 +1,12 @@
 #include "ui/BoardPanel.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
 #include "ui/BoardImage.h"
 #include "ui/CellPanel.h"
 #include "ui/ClickLabel.h"
+#include "ui/KeyboardFrame.h"
 #include "ui/WidgetLook.h"
 
 namespace glossimo {
@@ -10,22 +14,39 @@ namespace glossimo {
 namespace {
 
 constexpr int kColumns = 6;
+constexpr int kRows = kCellCount / kColumns;
 constexpr int kMargin = 6;
+
+int RowOf(int index) {
+    return index / kColumns;
+}
+
+// Counted from the left, as the player sees the board.
+int ColumnOf(int index) {
+    return kColumns - 1 - index % kColumns;
+}
+
+int IndexAt(int row, int column) {
+    return row * kColumns + (kColumns - 1 - column);
+}
 
 }  // namespace
 
-BoardPanel::BoardPanel(QWidget* parent) : QWidget(parent), image_(new BoardImage(this)) {
+BoardPanel::BoardPanel(QWidget* parent)
+    : QWidget(parent), image_(new BoardImage(this)), frame_(nullptr) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("游戏方块"));
     look::Place(image_, "ImageBack", {0, 0, kWidth, kHeight});
     connect(image_, &BoardImage::pressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
     for (int index = 0; index < kCellCount; ++index) AddCell(index);
+    frame_ = new KeyboardFrame(this);
+    frame_->setGeometry(CellRect(framedCell_));
 }
 
 QRect BoardPanel::CellRect(int index) {
-    const int row = index / kColumns;
-    const int column = kColumns - 1 - index % kColumns;
-    return {kMargin + CellPanel::kWidth * column, kMargin + CellPanel::kHeight * row,
-            CellPanel::kWidth, CellPanel::kHeight};
+    return {kMargin + CellPanel::kWidth * ColumnOf(index),
+            kMargin + CellPanel::kHeight * RowOf(index), CellPanel::kWidth, CellPanel::kHeight};
 }
 
 void BoardPanel::UseCursor(const QCursor& cursor) {
@@ -37,13 +58,78 @@ void BoardPanel::UseCursor(const QCursor& cursor) {
     }
 }
 
+void BoardPanel::StartKeyboardPlay() {
+    FrameCell(kTopLeftCell);
+    setFocus(Qt::OtherFocusReason);
+}
+
 void BoardPanel::AddCell(int index) {
     auto* cell = new CellPanel(index + 1, this);
     cell->move(CellRect(index).topLeft());
     connect(cell, &CellPanel::pressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
-    connect(cell, &CellPanel::clicked, this, [this, index] { emit cellClicked(index); });
+    connect(cell, &CellPanel::clicked, this, [this, index] {
+        FrameCell(index);
+        emit cellClicked(index);
+    });
     cells_[index] = cell;
+}
+
+void BoardPanel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            MoveFrame(0, -1);
+            break;
+        case Qt::Key_Right:
+            MoveFrame(0, 1);
+            break;
+        case Qt::Key_Up:
+            MoveFrame(-1, 0);
+            break;
+        case Qt::Key_Down:
+            MoveFrame(1, 0);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            cells_[framedCell_]->Press();
+            break;
+        case Qt::Key_Escape:
+            emit boardPressed(true);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void BoardPanel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    ShowFrame();
+}
+
+void BoardPanel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    ShowFrame();
+}
+
+void BoardPanel::MoveFrame(int rowStep, int columnStep) {
+    const int row = std::clamp(RowOf(framedCell_) + rowStep, 0, kRows - 1);
+    const int column = std::clamp(ColumnOf(framedCell_) + columnStep, 0, kColumns - 1);
+    FrameCell(IndexAt(row, column));
+}
+
+void BoardPanel::FrameCell(int index) {
+    if (index != framedCell_) cells_[framedCell_]->SetKeyboardFrame(false);
+    framedCell_ = index;
+    frame_->setGeometry(CellRect(index));
+    ShowFrame();
+}
+
+void BoardPanel::ShowFrame() {
+    const bool shown = hasFocus();
+    frame_->setVisible(shown);
+    frame_->raise();
+    cells_[framedCell_]->SetKeyboardFrame(shown);
 }
 
 }  // namespace glossimo

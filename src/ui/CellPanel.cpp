@@ -1,10 +1,13 @@
 #include "ui/CellPanel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "common/Gbk.h"
 #include "ui/Bevel.h"
+#include "ui/CellReading.h"
 #include "ui/ClickLabel.h"
 #include "ui/WidgetLook.h"
 
@@ -43,6 +46,33 @@ void CellPanel::Show(const BoardCell& cell, const QPixmap& face) {
     }
     ShowText(cell);
     setVisible(cell.visible);
+    const BoardCell before = std::exchange(shown_, cell);
+    TellAssistiveTechnology(before);
+}
+
+void CellPanel::Press() {
+    if (!shown_.visible) return;
+    emit pressed(Qt::LeftButton);
+    emit clicked();
+}
+
+void CellPanel::SetKeyboardFrame(bool framed) {
+    if (framed == framed_) return;
+    framed_ = framed;
+    if (!framed) return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+}
+
+void CellPanel::TellAssistiveTechnology(const BoardCell& before) {
+    if (CellReading(before) == CellReading(shown_)) return;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessible::State changes;
+    changes.selected = true;
+    changes.invisible = true;
+    QAccessibleStateChangeEvent restated(this, changes);
+    QAccessible::updateAccessibility(&restated);
 }
 
 void CellPanel::ShowText(const BoardCell& cell) {

@@ -24,6 +24,15 @@ class CellPanel : public QWidget {
 
     // Face, text, colour, boldness and visibility; what did not change is left alone.
     void Show(const BoardCell& cell, const QPixmap& face);
+    // The cell as last shown.
+    const BoardCell& ShownCell() const { return shown_; }
+
+    // A left click from the keyboard or assistive technology: a press and a click, or
+    // nothing while the cell is hidden.
+    void Press();
+    // The board's keyboard frame is on this cell while the board has the focus.
+    void SetKeyboardFrame(bool framed);
+    bool HasKeyboardFrame() const { return framed_; }
 
     QLabel* Picture() const { return picture_; }
     ClickLabel* TextLabel() const { return label_; }
@@ -39,10 +48,13 @@ class CellPanel : public QWidget {
 
   private:
     void ShowText(const BoardCell& cell);
+    void TellAssistiveTechnology(const BoardCell& before);
 
     QLabel* picture_;
     ClickLabel* label_;
     qint64 shownFaceKey_ = -1;
+    BoardCell shown_;
+    bool framed_ = false;
 };
 
 }  // namespace glossimo

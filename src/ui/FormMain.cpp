@@ -5,11 +5,16 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <functional>
 
 #include "common/Gbk.h"
 #include "game/Game.h"
+#include "records/HistoryFile.h"
+#include "ui/AccessibleWidgets.h"
 #include "ui/BoardImage.h"
 #include "ui/BoardPanel.h"
 #include "ui/CellPanel.h"
@@ -24,6 +29,7 @@
 #include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
 #include "ui/background/BoardBackground.h"
+#include "ui/history/HistoryWindow.h"
 
 namespace glossimo {
 
@@ -42,7 +48,10 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& workDir,
                    QWidget* parent)
-    : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)) {
+    : QWidget(parent, kWindowFlags),
+      guide_(GuidePages::In(workDir)),
+      historyFile_(workDir / kHistoryFileName) {
+    InstallAccessibleWidgets();
     std::future<WindowPictures> loading = WindowPictures::LoadMeanwhile();
     SetUpWindow();
     controls_ = BuildFormMainControls(this);
@@ -60,6 +69,7 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
     ConnectOptionControls();
     ConnectButtons();
     ConnectBoard();
+    ConnectShortcuts();
 }
 
 FormMain::~FormMain() {
@@ -148,6 +158,36 @@ void FormMain::ConnectBoard() {
     connect(background_, &BoardBackground::fadeFinished, this, [&game] { game.FadeFinished(); });
 }
 
+void FormMain::ConnectShortcuts() {
+    PanelButton* start = controls_.buttonStart;
+    PanelButton* hint = controls_.buttonHint;
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence(Qt::Key_F2), [start] { start->click(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), [start] { start->click(); }},
+        {QKeySequence(Qt::Key_H), [hint] { hint->click(); }},
+        {QKeySequence(Qt::Key_F1), [this] { links_->Open(guide_.home); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_H), [this] { OpenHistory(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
+    };
+    for (const auto& [key, action] : keys) new QShortcut(key, this, action);
+    controls_.StatusPanelLabel(StatusPanel::Record)->installEventFilter(this);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool recordClicked = watched == controls_.StatusPanelLabel(StatusPanel::Record) &&
+                               event->type() == QEvent::MouseButtonRelease &&
+                               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (recordClicked) OpenHistory();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormMain::OpenHistory() {
+    for (HistoryWindow* open : findChildren<HistoryWindow*>()) open->close();
+    auto* history = new HistoryWindow(historyFile_, this);
+    history->show();
+    history->activateWindow();
+}
+
 void FormMain::OpenAbout() {
     auto* about = new FormAbout(guide_, *links_, this);
     about->show();
@@ -163,11 +203,16 @@ void FormMain::CloseForSessionEnd() {
 void FormMain::closeEvent(QCloseEvent* event) {
     if (openClosingPage_) links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
+    for (HistoryWindow* history : findChildren<HistoryWindow*>()) history->close();
     event->accept();
 }
 
 void FormMain::ShowCell(int index, const BoardCell& cell) {
     controls_.board->Cell(index)->Show(cell, faces_.Face(cell.face));
+}
+
+void FormMain::RoundDealt() {
+    controls_.board->StartKeyboardPlay();
 }
 
 void FormMain::ShowPanel(StatusPanel panel, const std::string& text) {

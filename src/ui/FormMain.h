@@ -41,6 +41,10 @@ struct FormMainPorts {
 // The game's main window. It shows what the rules tell it (GameView) and forwards every
 // action of the player to them. The game's files are read and written in `workDir`, which
 // also holds the player's guide.
+//
+// Keys that work anywhere in the window, each doing what its control does: F2 and Ctrl+N
+// the start button, H the hint button, F1 opens the player's guide, Ctrl+H the progress
+// history (as does a click on the record panel), Ctrl+Q closes the window.
 class FormMain : public QWidget, public GameView {
     Q_OBJECT
 
@@ -67,6 +71,7 @@ class FormMain : public QWidget, public GameView {
     const Game& CurrentGame() const { return *game_; }
 
     void ShowCell(int index, const BoardCell& cell) override;
+    void RoundDealt() override;
     void ShowPanel(StatusPanel panel, const std::string& text) override;
     void ShowMessage(const std::string& text, MessageColour colour) override;
     void ShowSetup(const Setup& setup) override;
@@ -79,6 +84,7 @@ class FormMain : public QWidget, public GameView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void SetUpWindow();
@@ -87,12 +93,15 @@ class FormMain : public QWidget, public GameView {
     void ConnectOptionControls();
     void ConnectButtons();
     void ConnectBoard();
+    void ConnectShortcuts();
     void OpenAbout();
+    void OpenHistory();
 
     FormMainControls controls_;
     CellFaces faces_;
     GuidePages guide_;
     std::unique_ptr<ReportingLinks> links_;
+    std::filesystem::path historyFile_;
     BoardBackground* background_ = nullptr;
     WindowTimer* disappearTimer_ = nullptr;
     std::unique_ptr<Game> game_;

@@ -20,6 +20,7 @@ using look::kBlue;
 using look::kMoneyGreen;
 
 const QString kLibraryTip = QStringLiteral("选项择词库");
+const QString kRecordTip = QStringLiteral("最佳纪录；点击查看进度记录（Ctrl+H）");
 
 QFont SongBold(int pixels = 12) {
     return look::PixelFont(look::kSong, pixels, true);
@@ -51,6 +52,7 @@ void AddLogo(QWidget* form, FormMainControls& controls) {
     auto* logo = new QLabel(form);
     look::Place(logo, "ImageLogo", {8, 8, 129, 89});
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->setAccessibleName(QStringLiteral("Glossimo"));
     controls.imageLogo = logo;
     QLabel* makers =
         AddLabel(form, "LabelLogo", {13, 75, 120, 15}, QStringLiteral("Glossimo 工作室"),
@@ -76,23 +78,25 @@ void AddModeSelector(QWidget* form, FormMainControls& controls) {
 }
 
 void AddStatusPanels(QWidget* form, FormMainControls& controls) {
-    const std::tuple<StatusPanel, const char*, QRect> panels[] = {
-        {StatusPanel::Record, "PanelRecord", {354, 10, 133, 21}},
-        {StatusPanel::TimeUse, "PanelTimeUse", {354, 42, 133, 21}},
-        {StatusPanel::Error, "PanelError", {354, 74, 133, 21}},
-        {StatusPanel::Level, "PanelLevel", {146, 42, 93, 21}},
-        {StatusPanel::Ratio, "PanelRatio", {146, 74, 93, 21}},
-        {StatusPanel::Hinter, "PanelHinter", {250, 42, 93, 21}},
-        {StatusPanel::Score, "PanelScore", {250, 74, 93, 21}},
+    const std::tuple<StatusPanel, const char*, QRect, QString> panels[] = {
+        {StatusPanel::Record, "PanelRecord", {354, 10, 133, 21}, kRecordTip},
+        {StatusPanel::TimeUse, "PanelTimeUse", {354, 42, 133, 21}, QStringLiteral("错误和用时")},
+        {StatusPanel::Error, "PanelError", {354, 74, 133, 21}, QStringLiteral("错误")},
+        {StatusPanel::Level, "PanelLevel", {146, 42, 93, 21}, QStringLiteral("关卡")},
+        {StatusPanel::Ratio, "PanelRatio", {146, 74, 93, 21}, QStringLiteral("准确率")},
+        {StatusPanel::Hinter, "PanelHinter", {250, 42, 93, 21}, QStringLiteral("提示次数")},
+        {StatusPanel::Score, "PanelScore", {250, 74, 93, 21}, QStringLiteral("消去对数")},
     };
-    for (const auto& [panel, name, rect] : panels) {
+    for (const auto& [panel, name, rect, meaning] : panels) {
         QLabel* label =
             AddLabel(form, name, rect, QString(), look::PixelFont(look::kTimes, 12, true), kBlue);
+        label->setAccessibleDescription(meaning);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         look::SetBackground(label, kMoneyGreen);
         controls.statusPanels[static_cast<int>(panel)] = label;
     }
+    controls.StatusPanelLabel(StatusPanel::Record)->setToolTip(kRecordTip);
 }
 
 void AddHeader(QWidget* form, FormMainControls& controls) {
@@ -100,6 +104,7 @@ void AddHeader(QWidget* form, FormMainControls& controls) {
     AddModeSelector(form, controls);
     AddStatusPanels(form, controls);
     controls.messageArea = new MessageArea(form);
+    controls.messageArea->setAccessibleName(QStringLiteral("消息"));
     look::Place(controls.messageArea, "PanelMsg", {497, 10, 246, 85});
     QLabel* guideNote = AddLabel(form, "LabelSJ", {661, 111, 78, 37},
                                  QStringLiteral("自制词库请看游戏指南"), SongBold(), kBlue);
@@ -140,20 +145,27 @@ void AddLevelBox(QWidget* form, FormMainControls& controls) {
     edit->setAlignment(Qt::AlignCenter);
     edit->setTextMargins(0, 0, 0, 0);
     controls.editLevel = edit;
+    edit->setAccessibleName(QStringLiteral("关数"));
     controls.btnAdd = AddPanelButton(form, "BtnAdd", {330, 104, 17, 10}, QStringLiteral("+"),
                                      look::kButtonFace, look::kBlack);
+    controls.btnAdd->setAccessibleName(QStringLiteral("增加关数"));
     controls.btnDel = AddPanelButton(form, "BtnDel", {330, 114, 17, 10}, QStringLiteral("-"),
                                      look::kButtonFace, look::kBlack);
+    controls.btnDel->setAccessibleName(QStringLiteral("减少关数"));
     AddLabel(form, "LabelLevel", {354, 110, 39, 12}, QStringLiteral("（关）"), SongBold(), kBlue);
 }
 
 void AddControlRow(QWidget* form, FormMainControls& controls) {
     controls.comboLib = AddDropDown(form, "ComboLib", {8, 104, 177, 20}, 12);
+    controls.comboLib->setAccessibleDescription(QStringLiteral("词库"));
     controls.comboLevel = AddDropDown(form, "ComboLevel", {192, 104, 81, 20}, 8);
+    controls.comboLevel->setAccessibleDescription(QStringLiteral("比赛关数"));
     controls.comboLevel->setEnabled(false);
     AddLevelBox(form, controls);
     controls.buttonStart = AddGoldButton(form, "ButtonStart", 416, QStringLiteral("新的挑战"));
+    controls.buttonStart->setToolTip(QStringLiteral("开始或退出挑战（F2 或 Ctrl+N）"));
     controls.buttonHint = AddGoldButton(form, "ButtonHint", 496, QStringLiteral("提示"));
+    controls.buttonHint->setToolTip(QStringLiteral("提示所选方块的另一半（H）"));
     controls.buttonAbout = AddGoldButton(form, "ButtonAbout", 576, QStringLiteral("关于"));
 }
 
@@ -176,6 +188,7 @@ void AddOptionsRow(QWidget* form, FormMainControls& controls) {
     AddLabel(form, "LabelBlock", {500, 136, 65, 12}, QStringLiteral("方块外观："), SongBold(),
              kBlue);
     controls.comboBlockStyle = AddDropDown(form, "ComboBlockStyle", {568, 132, 73, 20}, 8);
+    controls.comboBlockStyle->setAccessibleDescription(QStringLiteral("方块外观"));
     controls.comboBlockStyle->addItems(
         {QStringLiteral("美玉"), QStringLiteral("红宝石"), QStringLiteral("花岗石")});
     controls.comboBlockStyle->setCurrentIndex(0);
@@ -193,10 +206,15 @@ void SetFocusOrder(const FormMainControls& controls) {
     QWidget* const order[] = {controls.comboLib,   controls.comboLevel,      controls.checkDelay,
                               controls.checkBold,  controls.checkBoldChn,    controls.checkTTS,
                               controls.checkMusic, controls.comboBlockStyle, controls.rbStudy,
-                              controls.rbMatch,    controls.editLevel};
+                              controls.rbMatch,    controls.editLevel,       controls.board,
+                              controls.btnAdd,     controls.btnDel,          controls.buttonStart,
+                              controls.buttonHint, controls.buttonAbout};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    // The window opens with the focus at the start of the order, not on whichever focusable
+    // control happened to be created first.
+    controls.comboLib->setFocus();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/MessageArea.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPixmap>
 
@@ -40,6 +41,9 @@ void MessageArea::Show(const QString& text, const QColor& colour) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label_->setText(lines);
+    // Screen readers say a label's new name aloud when told of the change.
+    QAccessibleEvent renamed(label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 }  // namespace glossimo

@@ -25,6 +25,7 @@ class MessageArea : public QWidget {
     void SetBackdrop(const QImage& picture);
 
     // The colour is set before the text, so a new text never shows in the old colour.
+    // Assistive technology is told of every new text, a repeated one included.
     void Show(const QString& text, const QColor& colour);
 
     TextLabel* Label() const { return label_; }

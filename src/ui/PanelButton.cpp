@@ -1,5 +1,7 @@
 #include "ui/PanelButton.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,16 +9,28 @@
 
 namespace glossimo {
 
+namespace {
+
+constexpr int kFocusMarkInset = 3;
+
+}  // namespace
+
 PanelButton::PanelButton(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PanelButton::setText(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PanelButton::click() {
+    if (isEnabled()) emit clicked();
 }
 
 void PanelButton::paintEvent(QPaintEvent*) {
@@ -24,6 +38,11 @@ void PanelButton::paintEvent(QPaintEvent*) {
     DrawBevel(painter, rect(), lowered_ ? BevelLook::Lowered : BevelLook::Raised);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(rect(), Qt::AlignCenter, caption_);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        const int inset = std::min(kFocusMarkInset, (height() - 2) / 2);
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
 }
 
 void PanelButton::mousePressEvent(QMouseEvent* event) {
@@ -37,6 +56,34 @@ void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftHeld_ = false;
     if (click) emit clicked();
+}
+
+void PanelButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) spaceHeld_ = true;
+    SetLowered(true);
+}
+
+void PanelButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat() || !spaceHeld_) return;
+    spaceHeld_ = false;
+    SetLowered(false);
+    emit clicked();
+}
+
+void PanelButton::focusOutEvent(QFocusEvent* event) {
+    if (spaceHeld_) {
+        spaceHeld_ = false;
+        SetLowered(false);
+    }
+    QWidget::focusOutEvent(event);
 }
 
 void PanelButton::SetLowered(bool lowered) {

@@ -147,3 +147,12 @@ wait_for_word_cells() {  # count
     echo "expected $1 word cells on the board, found ${#words[@]}" >&2
     return 1
 }
+
+# A player's folder with one library, "端到端", of 18 copies of tell/告诉 (so any word cell
+# pairs with any meaning cell), chosen in the settings.
+one_pair_library() {  # <e2e_write_settings>
+    mkdir -p "$folder/Lib"
+    printf '端到端\r\n' | gbk >"$folder/Lib/词库列表.ini"
+    for _ in $(seq 18); do printf 'tell/告诉\r\n'; done | gbk >"$folder/Lib/端到端.ini"
+    "$1" "$folder/Config.ini"
+}

@@ -24,6 +24,8 @@ class GameView {
 
     // Called whenever anything about cell `index` (0..35) changes; `cell` is its whole state.
     virtual void ShowCell(int index, const BoardCell& cell) = 0;
+    // A new round's cells are all shown; the window starts keyboard play on the board.
+    virtual void RoundDealt() = 0;
     virtual void ShowPanel(StatusPanel panel, const std::string& text) = 0;
     // The message area: the colour is applied before the text.
     virtual void ShowMessage(const std::string& text, MessageColour colour) = 0;

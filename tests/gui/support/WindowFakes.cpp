@@ -1,5 +1,7 @@
 #include "WindowFakes.h"
 
+#include <QDate>
+
 #include "common/Gbk.h"
 
 namespace glossimo::test {
@@ -52,6 +54,11 @@ bool IdleMusic::Open(const std::filesystem::path& file) {
 int SteppingClock::Next() const {
     now_ = (now_ + stepMs) % 86'400'000;
     return now_;
+}
+
+std::string SteppingClock::LocalDateTime() const {
+    const QDate day = QDate(2026, 1, 1).addDays(datesRead_++);
+    return day.toString(Qt::ISODate).toStdString() + "T10:00:00";
 }
 
 int SteppingRandom::Below(int bound) {

@@ -76,11 +76,14 @@ class SteppingClock : public Clock {
   public:
     long long SteadyMs() const override { return Next(); }
     int UtcMsOfDay() const override { return Next(); }
+    // Each call a day later than the one before, from 2026-01-01.
+    std::string LocalDateTime() const override;
     int stepMs = 250;
 
   private:
     int Next() const;
     mutable int now_ = 36'000'000;
+    mutable int datesRead_ = 0;
 };
 
 // Walks through the range in steps of 7 from the seed, reaching every value of a bound

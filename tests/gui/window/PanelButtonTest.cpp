@@ -52,5 +52,23 @@ TEST_F(PanelButtonPress, DisabledButtonKeepsItsRaisedLookAndGivesNoClick) {
     EXPECT_EQ(clicked.count(), 0);
 }
 
+TEST_F(PanelButtonPress, SpaceLowersTheBevelWhileHeldAndClicksOnRelease) {
+    QSignalSpy clicked(&button, &PanelButton::clicked);
+    QTest::keyPress(&button, Qt::Key_Space);
+    EXPECT_TRUE(button.IsLowered());
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::keyRelease(&button, Qt::Key_Space);
+    EXPECT_FALSE(button.IsLowered());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(PanelButtonPress, ClickFromCodeOnlyWhileEnabled) {
+    QSignalSpy clicked(&button, &PanelButton::clicked);
+    button.click();
+    button.setEnabled(false);
+    button.click();
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 }  // namespace
 }  // namespace glossimo

@@ -32,7 +32,7 @@ class MainWindow : public WindowFixture {
         QApplication::setActiveWindow(&Form());
         Find(first)->setFocus();
         std::vector<QString> order{QApplication::focusWidget()->objectName()};
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 20; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order.push_back(QApplication::focusWidget()->objectName());
             if (order.back() == first) break;
@@ -61,26 +61,32 @@ TEST_F(MainWindow, IsAFixedMoneyGreenWindowWithTheStoredCaptionAndPlace) {
     EXPECT_EQ(Form().pos(), QPoint(19, 7));
 }
 
-TEST_F(MainWindow, StudyModeFocusOrderSkipsTheLevelListAndEndsAtTheLevelBox) {
+TEST_F(MainWindow, StudyModeFocusOrderSkipsTheLevelListThenBoardAndPanelButtons) {
     const std::vector<QString> expected{
-        "ComboLib",   "CheckDelay",      "CheckBold", "CheckBoldChn", "CheckTTS",
-        "CheckMusic", "ComboBlockStyle", "RBStudy",   "EditLevel",    "ComboLib"};
+        "ComboLib",        "CheckDelay", "CheckBold",   "CheckBoldChn", "CheckTTS", "CheckMusic",
+        "ComboBlockStyle", "RBStudy",    "EditLevel",   "PanelScreen",  "BtnAdd",   "BtnDel",
+        "ButtonStart",     "ButtonHint", "ButtonAbout", "ComboLib"};
     EXPECT_EQ(TabOrderFrom("ComboLib"), expected);
 }
 
 TEST_F(MainWindow, MatchModeFocusOrderTakesTheLevelListAndSkipsTheLevelBox) {
     Click(Controls().rbMatch);
     const std::vector<QString> expected{
-        "ComboLib", "ComboLevel", "CheckDelay",      "CheckBold", "CheckBoldChn",
-        "CheckTTS", "CheckMusic", "ComboBlockStyle", "RBMatch",   "ComboLib"};
+        "ComboLib",    "ComboLevel", "CheckDelay",      "CheckBold", "CheckBoldChn",
+        "CheckTTS",    "CheckMusic", "ComboBlockStyle", "RBMatch",   "PanelScreen",
+        "ButtonStart", "ButtonHint", "ButtonAbout",     "ComboLib"};
     EXPECT_EQ(TabOrderFrom("ComboLib"), expected);
 }
 
-TEST_F(MainWindow, PanelsAndTheBoardTakeNoFocus) {
-    for (const char* name : {"ButtonStart", "BtnAdd", "PanelRecord", "PanelScreen", "ImageBack",
-                             "Panel1", "Label1", "PanelMsg"}) {
+TEST_F(MainWindow, FocusGoesToTheBoardAndPanelButtonsButNeverToPanelsOrCellParts) {
+    for (const char* name : {"PanelRecord", "ImageBack", "Panel1", "Label1", "PanelMsg"}) {
         EXPECT_EQ(Find(name)->focusPolicy(), Qt::NoFocus) << name;
     }
+    // A mouse click leaves a panel button's look alone: only Tab gives it the focus.
+    for (const char* name : {"ButtonStart", "BtnAdd"}) {
+        EXPECT_EQ(Find(name)->focusPolicy(), Qt::TabFocus) << name;
+    }
+    EXPECT_EQ(Find("PanelScreen")->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(MainWindow, BoardShowsTheGlassCursorAndTheMessageAreaTheHand) {

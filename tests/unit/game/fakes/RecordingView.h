@@ -14,6 +14,7 @@ class RecordingView : public GameView {
     explicit RecordingView(EventLog& log) : log_(log) {}
 
     void ShowCell(int index, const BoardCell& cell) override;
+    void RoundDealt() override { ++roundsDealt; }
     void ShowPanel(StatusPanel panel, const std::string& text) override;
     void ShowMessage(const std::string& text, MessageColour colour) override;
     void ShowSetup(const Setup& setup) override;
@@ -27,6 +28,7 @@ class RecordingView : public GameView {
     std::string message;
     Setup setup;
     WindowPosition position;
+    int roundsDealt = 0;
 
   private:
     EventLog& log_;

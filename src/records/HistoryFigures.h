@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/HistoryRow.h"
+
+// Figures of the progress history, as the history window shows them.
+namespace glossimo {
+
+struct HistoryTotals {
+    int challenges = 0;
+    long long pairsMatched = 0;
+    double seconds = 0;
+    friend bool operator==(const HistoryTotals&, const HistoryTotals&) = default;
+};
+
+HistoryTotals Total(const std::vector<HistoryRow>& rows);
+
+// Seconds for 18 pairs at the pace of the challenge, so a quit challenge's unfinished level
+// counts for what was played of it; 0 without a matched pair.
+double SecondsPerLevel(const HistoryRow& row);
+
+// The names of the libraries played, each once, in name order.
+std::vector<std::string> LibrariesPlayed(const std::vector<HistoryRow>& rows);
+
+// The rows of one library; an empty name keeps every row.
+std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, std::string_view library);
+
+// Oldest first by date and time; rows of the same second keep their file order.
+std::vector<HistoryRow> OldestFirst(std::vector<HistoryRow> rows);
+
+}  // namespace glossimo

@@ -1,0 +1,32 @@
+#include "ui/AccessibleWidgets.h"
+
+#include <QAccessible>
+
+#include "ui/AccessibleCell.h"
+#include "ui/AccessiblePanelButton.h"
+#include "ui/CellPanel.h"
+#include "ui/PanelButton.h"
+
+namespace glossimo {
+
+namespace {
+
+QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
+    if (auto* button = qobject_cast<PanelButton*>(object)) {
+        return new AccessiblePanelButton(button);
+    }
+    if (auto* cell = qobject_cast<CellPanel*>(object)) return new AccessibleCell(cell);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleWidgets() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&InterfaceFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace glossimo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTableWidget>
+#include <vector>
+
+#include "records/HistoryRow.h"
+
+namespace glossimo {
+
+// The challenges of the history, one per row, newest at the top; read only.
+class HistoryTable : public QTableWidget {
+    Q_OBJECT
+
+  public:
+    explicit HistoryTable(QWidget* parent);
+
+    // Replaces the rows; `rows` oldest first.
+    void Show(const std::vector<HistoryRow>& rows);
+};
+
+}  // namespace glossimo

@@ -1,0 +1,102 @@
+#include "ui/history/HistoryWindow.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "records/HistoryFigures.h"
+#include "records/HistoryFile.h"
+#include "ui/history/HistoryChart.h"
+#include "ui/history/HistoryTable.h"
+
+namespace glossimo {
+
+namespace {
+
+constexpr QSize kWindowSize{820, 640};
+const QString kAllLibraries = QStringLiteral("全部词库");
+const QString kNoHistory = QStringLiteral(
+    "还没有进度记录。每完成一次挑战，或消去至少一对后退出挑战，这里就会多一行记录，"
+    "并画出准确率和每关用时的变化。");
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(const std::filesystem::path& historyFile, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      rows_(OldestFirst(ReadHistory(historyFile).rows)),
+      libraryChoice_(new QComboBox(this)),
+      note_(new QLabel(this)),
+      chart_(new HistoryChart(this)),
+      table_(new HistoryTable(this)),
+      totals_(new QLabel(this)) {
+    setObjectName("FormHistory");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("进度记录"));
+    resize(kWindowSize);
+    BuildLayout();
+    FillLibraryChoice();
+    connect(libraryChoice_, &QComboBox::currentIndexChanged, this, &HistoryWindow::ShowLibrary);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    ShowLibrary(0);
+}
+
+QString HistoryWindow::TotalsText() const {
+    return totals_->text();
+}
+
+QString HistoryWindow::NoteText() const {
+    return note_->isVisibleTo(this) ? note_->text() : QString();
+}
+
+QString HistoryWindow::TotalsLine(int challenges, long long pairs, double seconds) {
+    const long long whole = std::llround(seconds);
+    const QString time =
+        QStringLiteral("%1小时%2分%3秒").arg(whole / 3600).arg(whole / 60 % 60).arg(whole % 60);
+    return QStringLiteral("共 %1 次挑战，消去 %2 对，用时 %3").arg(challenges).arg(pairs).arg(time);
+}
+
+void HistoryWindow::BuildLayout() {
+    auto* choiceLabel = new QLabel(QStringLiteral("词库："), this);
+    choiceLabel->setBuddy(libraryChoice_);
+    libraryChoice_->setAccessibleName(QStringLiteral("显示哪个词库的记录"));
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(choiceLabel);
+    choiceRow->addWidget(libraryChoice_, 1);
+    note_->setObjectName("HistoryNote");
+    note_->setWordWrap(true);
+    note_->setText(kNoHistory);
+    totals_->setObjectName("HistoryTotals");
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choiceRow);
+    layout->addWidget(note_);
+    layout->addWidget(chart_, 3);
+    layout->addWidget(table_, 2);
+    layout->addWidget(totals_);
+}
+
+void HistoryWindow::FillLibraryChoice() {
+    libraryChoice_->addItem(kAllLibraries);
+    for (const std::string& name : LibrariesPlayed(rows_)) {
+        libraryChoice_->addItem(QString::fromStdString(name));
+    }
+}
+
+void HistoryWindow::ShowLibrary(int choice) {
+    const std::string library =
+        choice <= 0 ? std::string() : libraryChoice_->itemText(choice).toStdString();
+    const std::vector<HistoryRow> shown = RowsOf(rows_, library);
+    const bool empty = rows_.empty();
+    note_->setVisible(empty);
+    libraryChoice_->setEnabled(!empty);
+    chart_->setVisible(!empty);
+    table_->setVisible(!empty);
+    chart_->Show(shown);
+    table_->Show(shown);
+    const HistoryTotals totals = Total(shown);
+    totals_->setText(TotalsLine(totals.challenges, totals.pairsMatched, totals.seconds));
+}
+
+}  // namespace glossimo

@@ -1,0 +1,44 @@
+#include "records/HistoryFigures.h"
+
+#include <gtest/gtest.h>
+
+namespace glossimo {
+namespace {
+
+HistoryRow Row(const char* when, const char* library, int pairs, double seconds) {
+    return HistoryRow{when, library, false, 2, 1, pairs, 0, 0, seconds, 100, false};
+}
+
+const std::vector<HistoryRow> kRows = {
+    Row("2026-03-02T08:00:00", "B", 18, 90),
+    Row("2026-03-01T08:00:00", "A", 9, 60),
+    Row("2026-03-02T08:00:00", "A", 36, 150.5),
+};
+
+TEST(HistoryFiguresTest, TotalsAddUpChallengesPairsAndTime) {
+    EXPECT_EQ(Total(kRows), (HistoryTotals{3, 63, 300.5}));
+    EXPECT_EQ(Total({}), HistoryTotals{});
+}
+
+TEST(HistoryFiguresTest, SecondsPerLevelCountsAtTheChallengesPace) {
+    EXPECT_DOUBLE_EQ(SecondsPerLevel(kRows[0]), 90);
+    EXPECT_DOUBLE_EQ(SecondsPerLevel(kRows[1]), 120) << "half a level in a minute";
+    EXPECT_DOUBLE_EQ(SecondsPerLevel(Row("2026-03-01T08:00:00", "A", 0, 30)), 0);
+}
+
+TEST(HistoryFiguresTest, LibrariesAreListedOnceInNameOrder) {
+    EXPECT_EQ(LibrariesPlayed(kRows), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(HistoryFiguresTest, RowsOfOneLibraryOrAll) {
+    EXPECT_EQ(RowsOf(kRows, "A"), (std::vector<HistoryRow>{kRows[1], kRows[2]}));
+    EXPECT_EQ(RowsOf(kRows, ""), kRows);
+    EXPECT_TRUE(RowsOf(kRows, "C").empty());
+}
+
+TEST(HistoryFiguresTest, OldestFirstKeepsFileOrderWithinASecond) {
+    EXPECT_EQ(OldestFirst(kRows), (std::vector<HistoryRow>{kRows[1], kRows[0], kRows[2]}));
+}
+
+}  // namespace
+}  // namespace glossimo

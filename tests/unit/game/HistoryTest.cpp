@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "records/HistoryFile.h"
+
+namespace glossimo::test {
+namespace {
+
+class HistoryTest : public GameFixture {
+  protected:
+    std::vector<HistoryRow> Rows() const { return ReadHistory(Root() / kHistoryFileName).rows; }
+};
+
+TEST_F(HistoryTest, QuitChallengeCountsItsUnfinishedRound) {
+    StartGame();
+    StartChallenge(3);
+    ClickPair("word01", "意思01");
+    ClickPair("word03", "意思05");  // an error
+    Click("word05");
+    TheGame().HintClicked();  // a hint, and another error
+    ports.clock.Advance(42'500);
+    TheGame().StartClicked();
+
+    const HistoryRow expected{
+        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 2, 1, 42.5, 0.0, false};
+    EXPECT_EQ(Rows(), std::vector<HistoryRow>{expected});
+}
+
+TEST_F(HistoryTest, QuitBeforeTheFirstMatchLeavesNoRow) {
+    StartGame();
+    StartChallenge();
+    ClickPair("word01", "意思03");
+    TheGame().StartClicked();
+    EXPECT_FALSE(std::filesystem::exists(Root() / kHistoryFileName));
+}
+
+TEST_F(HistoryTest, FinishedChallengesAddARowEach) {
+    StartGame();
+    TheGame().MatchModeChosen();
+    for (const char* when : {"2026-12-13T10:00:00", "2026-12-14T08:30:00"}) {
+        ports.clock.dateTime = when;
+        StartChallenge();
+        const std::string last = ClearBoardButOne();
+        ports.clock.Advance(187'045);
+        ClickPair(last, MeaningOf(last));
+        EndFade();
+    }
+    const std::vector<HistoryRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (HistoryRow{"2026-12-13T10:00:00", "基础", true, 1, 1, 18, 0, 0, 187.045,
+                                   100.0, true}));
+    EXPECT_EQ(rows[1].when, "2026-12-14T08:30:00");
+}
+
+TEST_F(HistoryTest, FailedWriteIsReportedAndPlayGoesOn) {
+    std::filesystem::create_directories(Root() / kHistoryFileName);
+    StartGame();
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(ports.log.Only({"box:", "ask:"}),
+              (std::vector<std::string>{"box:info:任务完成!", "box:error:无法保存进度记录文件!",
+                                        "ask:no:是否将乘余单词保存到临时词库？"}));
+    EXPECT_EQ(ports.log.All().back(), "fade");
+}
+
+}  // namespace
+}  // namespace glossimo::test
