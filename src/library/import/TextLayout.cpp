@@ -1,0 +1,96 @@
+#include "library/import/TextLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace glossimo {
+namespace {
+constexpr int kSampleLines = 50;
+
+struct Line {
+    std::string_view text;
+    std::size_t next = 0;  // offset after its line break
+};
+
+Line LineAt(std::string_view text, std::size_t start) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return {line, std::min(end + 1, text.size())};
+}
+
+std::optional<char> NamedSeparator(std::string_view name) {
+    static const std::array<std::pair<std::string_view, char>, 6> kNames = {{{"tab", '\t'},
+                                                                             {"comma", ','},
+                                                                             {"semicolon", ';'},
+                                                                             {"pipe", '|'},
+                                                                             {"colon", ':'},
+                                                                             {"space", ' '}}};
+    for (const auto& [known, separator] : kNames) {
+        if (name == known) return separator;
+    }
+    return name.size() == 1 ? std::optional<char>(name[0]) : std::nullopt;
+}
+
+// Reads "#name:value" lines at the top; the html flag is nothing when no line names it.
+std::optional<bool> ReadHeader(std::string_view text, TextLayout& layout) {
+    std::optional<bool> html;
+    while (layout.bodyStart < text.size()) {
+        const Line line = LineAt(text, layout.bodyStart);
+        const std::size_t colon = line.text.find(':');
+        if (!line.text.starts_with('#') || colon == std::string_view::npos) break;
+        const std::string_view name = line.text.substr(1, colon - 1);
+        const std::string_view value = line.text.substr(colon + 1);
+        if (name == "separator") layout.separator = NamedSeparator(value);
+        if (name == "html") html = value == "true";
+        ++layout.headerLines;
+        layout.bodyStart = line.next;
+    }
+    return html;
+}
+
+struct Votes {
+    int ownLines = 0;
+    int comma = 0;
+    int semicolon = 0;
+    bool tab = false;
+};
+
+void Vote(std::string_view line, Votes& votes) {
+    if (line.find('\t') != std::string_view::npos) votes.tab = true;
+    const std::size_t slash = line.find('/');
+    const std::size_t separator = line.find_first_of(",;");
+    if (line.starts_with('"') || separator < slash) {
+        votes.comma += static_cast<int>(std::count(line.begin(), line.end(), ','));
+        votes.semicolon += static_cast<int>(std::count(line.begin(), line.end(), ';'));
+    } else if (slash != std::string_view::npos) {
+        ++votes.ownLines;
+    }
+}
+
+std::optional<char> SeparatorOf(std::string_view text, std::size_t start) {
+    Votes votes;
+    int csvLines = 0;
+    for (int i = 0; i < kSampleLines && start < text.size(); ++i) {
+        const Line line = LineAt(text, start);
+        const int before = votes.comma + votes.semicolon;
+        Vote(line.text, votes);
+        if (votes.comma + votes.semicolon > before) ++csvLines;
+        start = line.next;
+    }
+    if (votes.tab) return '\t';
+    if (csvLines <= votes.ownLines) return std::nullopt;
+    return votes.semicolon > votes.comma ? ';' : ',';
+}
+}  // namespace
+
+TextLayout FindTextLayout(std::string_view coreText) {
+    TextLayout layout;
+    const std::optional<bool> html = ReadHeader(coreText, layout);
+    if (!layout.separator) layout.separator = SeparatorOf(coreText, layout.bodyStart);
+    layout.html = html.value_or(layout.separator == '\t');
+    return layout;
+}
+
+}  // namespace glossimo
