@@ -51,37 +51,33 @@ std::optional<bool> ReadHeader(std::string_view text, TextLayout& layout) {
 }
 
 struct Votes {
-    int ownLines = 0;
-    int comma = 0;
-    int semicolon = 0;
+    int slashLines = 0;
+    int separatorLines = 0;  // lines with a "," or ";", or opening with a quote
+    long commas = 0;
+    long semicolons = 0;
     bool tab = false;
 };
 
 void Vote(std::string_view line, Votes& votes) {
     if (line.find('\t') != std::string_view::npos) votes.tab = true;
-    const std::size_t slash = line.find('/');
-    const std::size_t separator = line.find_first_of(",;");
-    if (line.starts_with('"') || separator < slash) {
-        votes.comma += static_cast<int>(std::count(line.begin(), line.end(), ','));
-        votes.semicolon += static_cast<int>(std::count(line.begin(), line.end(), ';'));
-    } else if (slash != std::string_view::npos) {
-        ++votes.ownLines;
+    if (line.find('/') != std::string_view::npos) ++votes.slashLines;
+    if (line.starts_with('"') || line.find_first_of(",;") != std::string_view::npos) {
+        ++votes.separatorLines;
     }
+    votes.commas += std::count(line.begin(), line.end(), ',');
+    votes.semicolons += std::count(line.begin(), line.end(), ';');
 }
 
 std::optional<char> SeparatorOf(std::string_view text, std::size_t start) {
     Votes votes;
-    int csvLines = 0;
     for (int i = 0; i < kSampleLines && start < text.size(); ++i) {
         const Line line = LineAt(text, start);
-        const int before = votes.comma + votes.semicolon;
         Vote(line.text, votes);
-        if (votes.comma + votes.semicolon > before) ++csvLines;
         start = line.next;
     }
     if (votes.tab) return '\t';
-    if (csvLines <= votes.ownLines) return std::nullopt;
-    return votes.semicolon > votes.comma ? ';' : ',';
+    if (votes.separatorLines <= votes.slashLines) return std::nullopt;
+    return votes.semicolons > votes.commas ? ';' : ',';
 }
 }  // namespace
 

@@ -21,9 +21,9 @@ struct TextLayout {
 };
 
 // Looks at the header lines and at most the first 50 lines after them. Tabs make
-// tab-separated text; otherwise each line votes for library lines when its first "/" comes
-// before any "," or ";", and for CSV when a "," or ";" comes first or it opens with a quote.
-// Library lines win a tie; CSV takes whichever of "," and ";" its lines hold more of.
+// tab-separated text. Otherwise it is CSV when more lines hold a "," or ";" (or open with a
+// quote) than hold a "/", and library lines when not (a meaning may hold commas, every
+// library line holds a "/"); CSV takes whichever of "," and ";" the lines hold more of.
 TextLayout FindTextLayout(std::string_view coreText);
 
 }  // namespace glossimo
