@@ -3,6 +3,7 @@
 #include "common/ByteText.h"
 #include "game/Dealing.h"
 #include "game/Messages.h"
+#include "game/MissedPairs.h"
 #include "game/StatusPanels.h"
 #include "library/WordLibrary.h"
 
@@ -14,6 +15,7 @@ void QuitChallenge(GameContext& game) {
     game.ports.background.DropPairLines();
     game.board.ShowAll(false);
     game.ShowInfo(Texts().challengeQuit);
+    SaveMissedWords(game, /*finished=*/false);
     EnableSetup(game, true);
     game.Play(SoundSlot::GameOver);
 }
@@ -24,6 +26,8 @@ void ResetCounters(GameContext& game) {
     state.elapsedTime = 0;
     state.errorCount = 0;
     state.pairsMatched = 0;
+    state.missedLines.clear();
+    state.cleanLines.clear();
     ShowAccuracy(game);
     ShowErrors(game);
     SetLevel(game, 1);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "game/BoardCell.h"
 #include "game/Setup.h"
@@ -34,7 +35,7 @@ struct Ports {
 // the option handlers. The window forwards the player's actions and the platform's events
 // here and shows what comes back through the ports. Paths are relative to `workDir`.
 class Game {
-public:
+  public:
     Game(Ports ports, std::filesystem::path workDir);
     ~Game();
     Game(const Game&) = delete;
@@ -67,6 +68,8 @@ public:
     // The hidden library formatting tool; throws std::runtime_error when the file cannot be
     // read or written.
     void FormatLibraryClicked();
+    // Files dropped on the window: imported as new libraries (see ImportDroppedFiles).
+    void FilesDropped(const std::vector<std::filesystem::path>& files);
 
     // The platform's events.
     void DisappearTimerFired();
@@ -77,7 +80,7 @@ public:
     const BoardCell& Cell(int index) const;
     bool IsRunning() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -3,6 +3,7 @@
 #include "game/ChallengeFlow.h"
 #include "game/FinalReport.h"
 #include "game/Messages.h"
+#include "game/MissedPairs.h"
 #include "game/Statistics.h"
 #include "game/StatusPanels.h"
 #include "library/WordLibrary.h"
@@ -22,6 +23,7 @@ void CompleteChallenge(GameContext& game) {
     game.state.running = false;
     EnableSetup(game, true);
     ShowFinalResults(game);
+    SaveMissedWords(game, /*finished=*/true);
     OfferTemporaryLibrary(game);
     game.ports.background.ShowNextBackground();
 }
