@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,11 @@ namespace {
 
 constexpr size_t kPairsPerRound = 18;
 
+// The longest word and meaning the libraries have always shipped ("translate sth into Chinese",
+// a meaning of thirteen Chinese characters): they show whole in the two lines a cell has.
+constexpr size_t kMaxWordBytes = 26;
+constexpr size_t kMaxMeaningBytes = 26;
+
 struct Library {
     std::string name;  // as the catalogue lists it, GBK
     LineList lines;
@@ -33,13 +39,17 @@ class SampleLibrariesTest : public ::testing::Test {
         catalogue_ = *catalogue;
         for (const std::string& name : catalogue_) {
             const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
-            ASSERT_TRUE(lines.has_value()) << "no library file for " << test::Readable(name);
-            libraries_.push_back({name, *lines});
+            if (lines.has_value()) {
+                libraries_.push_back({name, *lines});
+            } else {
+                withoutFile_.push_back(test::Readable(name));
+            }
         }
     }
 
     LineList catalogue_;
     std::vector<Library> libraries_;
+    std::vector<std::string> withoutFile_;  // catalogue names, readable
 };
 
 TEST_F(SampleLibrariesTest, CatalogueNamesEachLibraryOnceInCleanGbk) {
@@ -50,6 +60,11 @@ TEST_F(SampleLibrariesTest, CatalogueNamesEachLibraryOnceInCleanGbk) {
         EXPECT_FALSE(Trim(name).empty()) << "a blank item would show as an empty choice";
         EXPECT_TRUE(seen.insert(Trim(name)).second) << "listed twice";
     }
+}
+
+// A name without its file shows in the list and fails when the player starts a challenge.
+TEST_F(SampleLibrariesTest, EveryCatalogueNameHasItsFile) {
+    for (const std::string& name : withoutFile_) ADD_FAILURE() << "no library file for " << name;
 }
 
 TEST_F(SampleLibrariesTest, EveryLineSurvivesTheRoundTripThroughUnicode) {
@@ -80,6 +95,47 @@ TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
         std::set<std::string> seen;
         for (const std::string& line : library.lines) {
             EXPECT_TRUE(seen.insert(line).second) << "repeated: " << test::Readable(line);
+        }
+    }
+}
+
+// A long challenge deals 18 lines a level that leave the pool, and starts repeating once fewer
+// than 18 are left: with a whole number of rounds every line is dealt before anything repeats.
+TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
+    for (const Library& library : libraries_) {
+        EXPECT_EQ(library.lines.size() % kPairsPerRound, 0u)
+            << test::Readable(library.name) << " has " << library.lines.size() << " lines";
+    }
+}
+
+// Two blocks with the same word, or two meanings that share a sense, cannot be told apart on a
+// board: the player can only guess which meaning belongs to which word.
+TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
+    for (const Library& library : libraries_) {
+        SCOPED_TRACE(test::Readable(library.name));
+        std::map<std::string, std::string> lineOfWord;
+        std::map<QString, std::string> lineOfSense;
+        for (const std::string& line : library.lines) {
+            const WordPair pair = SplitWordPair(line);
+            const auto [word, newWord] = lineOfWord.emplace(Trim(pair.word), line);
+            EXPECT_TRUE(newWord) << test::Readable(line) << " and " << test::Readable(word->second);
+            for (const QString& sense : test::MeaningSegments(pair.meaning)) {
+                const auto [seen, newSense] = lineOfSense.emplace(sense, line);
+                EXPECT_TRUE(newSense)
+                    << test::Readable(line) << " and " << test::Readable(seen->second);
+            }
+        }
+    }
+}
+
+TEST_F(SampleLibrariesTest, EveryWordAndMeaningFitsItsCell) {
+    for (const Library& library : libraries_) {
+        for (const std::string& line : library.lines) {
+            const WordPair pair = SplitWordPair(line);
+            EXPECT_LE(pair.word.size(), kMaxWordBytes)
+                << test::Readable(library.name) << ": " << test::Readable(line);
+            EXPECT_LE(pair.meaning.size(), kMaxMeaningBytes)
+                << test::Readable(library.name) << ": " << test::Readable(line);
         }
     }
 }

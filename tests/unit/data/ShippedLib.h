@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glossimo::test {
 
@@ -12,6 +14,10 @@ std::filesystem::path ShippedLibFolder();
 // True when the line splits into a non-blank word and a non-blank meaning at its only "/":
 // a line the game can deal and the player can match.
 bool HoldsOnePair(std::string_view line);
+
+// The senses of a GBK meaning, in Unicode: its parts between "；" and ";", trimmed, blank parts
+// left out. Two meanings that share one of them are hard to tell apart on a board.
+std::vector<QString> MeaningSegments(std::string_view gbkMeaning);
 
 // GBK bytes as UTF-8, for failure messages a reader can understand.
 std::string Readable(std::string_view gbk);

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/Gbk.h"
 
@@ -34,6 +35,42 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TwoSlashes", "and/or/either", false}, PairCase{"EmptyWord", "/meaning", false},
         PairCase{"BlankWord", " \t/meaning", false}, PairCase{"EmptyMeaning", "word/", false},
         PairCase{"BlankMeaning", "word/ \r", false}, PairCase{"BlankLine", "", false}),
+    [](const auto& info) { return info.param.name; });
+
+struct SegmentCase {
+    const char* name;
+    const char* meaningUtf8;
+    std::vector<QString> segments;
+    friend void PrintTo(const SegmentCase& segmentCase, std::ostream* os) {
+        *os << segmentCase.name;
+    }
+};
+
+class MeaningSegmentsTest : public ::testing::TestWithParam<SegmentCase> {};
+
+// The check that no two lines of a library share a sense rests on this split.
+TEST_P(MeaningSegmentsTest, SplitsAtBothSemicolonsAndTrims) {
+    EXPECT_EQ(test::MeaningSegments(Utf8ToGbk(GetParam().meaningUtf8)), GetParam().segments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanings, MeaningSegmentsTest,
+    ::testing::Values(
+        SegmentCase{"OneSense", "苹果", {QStringLiteral("苹果")}},
+        SegmentCase{
+            "FullWidthSemicolon", "拍照；照片", {QStringLiteral("拍照"), QStringLiteral("照片")}},
+        SegmentCase{
+            "AsciiSemicolon", "拍照;照片", {QStringLiteral("拍照"), QStringLiteral("照片")}},
+        SegmentCase{"SpacesAroundSenses",
+                    " 拍照 ； 照片 ",
+                    {QStringLiteral("拍照"), QStringLiteral("照片")}},
+        SegmentCase{"BracketsStayInTheirSense",
+                    "调低（音量等）；拒绝",
+                    {QStringLiteral("调低（音量等）"), QStringLiteral("拒绝")}},
+        SegmentCase{"EmptySensesLeftOut", "；拍照；；", {QStringLiteral("拍照")}},
+        // The bytes of "常会" are B3 A3 BB E1: the middle two are those of "；".
+        SegmentCase{"SemicolonBytesAcrossTwoCharacters", "常会", {QStringLiteral("常会")}},
+        SegmentCase{"CommaDoesNotSplit", "姨妈，姑妈", {QStringLiteral("姨妈，姑妈")}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
