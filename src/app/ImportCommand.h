@@ -11,9 +11,9 @@ namespace glossimo {
 // `glossimo --import FILE... [--name NAME]`: word lists imported as libraries from the
 // command line, without a window.
 struct ImportCommand {
-    std::vector<std::filesystem::path> files;
-    std::string name;   // core text; empty: each file's base name
-    std::string error;  // UTF-8; not empty when the arguments are wrong
+    std::vector<std::filesystem::path> files = {};
+    std::string name = {};   // core text; empty: each file's base name
+    std::string error = {};  // UTF-8; not empty when the arguments are wrong
 };
 
 // Nothing when the arguments ask for no import (the game starts as usual). Read before any
