@@ -15,6 +15,12 @@ bool HasNonAscii(std::string_view bytes) {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// In valid UTF-8, a byte of 0xE0 or above leads a sequence of three or four bytes.
+bool HasLongSequence(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
@@ -25,8 +31,8 @@ bool IsValidUtf8(std::string_view bytes) {
 
 TextEncoding DetectEncoding(std::string_view fileBytes) {
     if (fileBytes.starts_with(kUtf8Bom)) return TextEncoding::Utf8WithBom;
-    if (HasNonAscii(fileBytes) && IsValidUtf8(fileBytes)) return TextEncoding::Utf8;
-    return TextEncoding::Gbk;
+    if (!HasNonAscii(fileBytes) || !IsValidUtf8(fileBytes)) return TextEncoding::Gbk;
+    return HasLongSequence(fileBytes) ? TextEncoding::Utf8 : TextEncoding::Gbk;
 }
 
 std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding) {
@@ -36,12 +42,13 @@ std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding) {
 }
 
 std::string ToFileBytes(std::string_view coreText, TextEncoding encoding) {
-    if (encoding == TextEncoding::Gbk && DetectEncoding(coreText) == TextEncoding::Gbk) {
-        return std::string(coreText);
-    }
-    const QByteArray utf8 = GbkToUnicode(coreText).toUtf8();
-    const std::string_view bom = encoding == TextEncoding::Utf8 ? "" : kUtf8Bom;
-    return std::string(bom) + utf8.toStdString();
+    const auto readsBack = [coreText](std::string_view bytes) {
+        return ToCoreText(bytes, DetectEncoding(bytes)) == coreText;
+    };
+    if (encoding == TextEncoding::Gbk && readsBack(coreText)) return std::string(coreText);
+    const std::string utf8 = GbkToUnicode(coreText).toUtf8().toStdString();
+    if (encoding == TextEncoding::Utf8 && readsBack(utf8)) return utf8;
+    return std::string(kUtf8Bom) + utf8;
 }
 
 std::optional<TextLines> LoadTextLines(const std::filesystem::path& path) {

@@ -20,7 +20,9 @@ TEST_P(DetectEncodingTest, FromTheBytes) {
     EXPECT_EQ(DetectEncoding(GetParam().bytes), GetParam().encoding);
 }
 
-// "学习" in GBK (D1 A7 CF B0) happens to be valid UTF-8; "苹果" (C6 BB B9 FB) is not.
+// "学习" in GBK (D1 A7 CF B0) happens to be valid UTF-8 of two-byte sequences, as Chinese
+// in UTF-8 never is; "苹果" (C6 BB B9 FB) is no UTF-8; "酄丂" (E0 A0 81 40) is UTF-8 with a
+// three-byte sequence.
 INSTANTIATE_TEST_SUITE_P(
     Files, DetectEncodingTest,
     ::testing::Values(
@@ -34,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Empty", "", TextEncoding::Gbk},
         DetectCase{"GbkValidUtf8OnlyInItsAscii", "apple/\xC6\xBB\xB9\xFB", TextEncoding::Gbk},
         DetectCase{"Utf8CutInTheMiddle", "a/\xE8\x8B", TextEncoding::Gbk},
-        DetectCase{"GbkThatHappensToBeUtf8", "study/\xD1\xA7\xCF\xB0", TextEncoding::Utf8}),
+        DetectCase{"GbkThatIsUtf8OfTwoByteSequences", "study/\xD1\xA7\xCF\xB0", TextEncoding::Gbk},
+        DetectCase{"Utf8WithoutChineseTakenAsGbk", "caf\xC3\xA9", TextEncoding::Gbk},
+        DetectCase{"GbkThatIsUtf8WithAThreeByteSequence", "\xE0\xA0\x81\x40", TextEncoding::Utf8}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextFileTest, GbkStaysAsItIsAndUtf8BecomesCoreText) {
@@ -69,10 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "apple/\xC6\xBB\xB9\xFB"},
         RoundTripCase{"OutsideGbkStaysGb18030", Utf8ToGbk("schwa/ə 中"), TextEncoding::Gbk,
                       Utf8ToGbk("schwa/ə 中")},
-        RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", "study/\xD1\xA7\xCF\xB0", TextEncoding::Gbk,
+        RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", "\xE0\xA0\x81\x40", TextEncoding::Gbk,
                       "\xEF\xBB\xBF"
-                      "study/学习"},
-        RoundTripCase{"Utf8StaysUtf8", Utf8ToGbk("schwa/ə"), TextEncoding::Utf8, "schwa/ə"},
+                      "酄丂"},
+        RoundTripCase{"Utf8StaysUtf8", Utf8ToGbk("schwa/ə 中"), TextEncoding::Utf8, "schwa/ə 中"},
+        RoundTripCase{"Utf8WithoutChineseWouldReadAsGbkGetsABom", Utf8ToGbk("café"),
+                      TextEncoding::Utf8,
+                      "\xEF\xBB\xBF"
+                      "café"},
         RoundTripCase{"Utf8KeepsItsBom", Utf8ToGbk("schwa/ə"), TextEncoding::Utf8WithBom,
                       "\xEF\xBB\xBF"
                       "schwa/ə"}),
