@@ -20,17 +20,16 @@ Line LineAt(std::string_view text, std::size_t start) {
     return {line, std::min(end + 1, text.size())};
 }
 
+// A separator must not be a byte that can end a GBK character (0x40 and above, as "|" is), or
+// the split would cut characters in two: tab, space and the ASCII signs below "@" only.
 std::optional<char> NamedSeparator(std::string_view name) {
-    static const std::array<std::pair<std::string_view, char>, 6> kNames = {{{"tab", '\t'},
-                                                                             {"comma", ','},
-                                                                             {"semicolon", ';'},
-                                                                             {"pipe", '|'},
-                                                                             {"colon", ':'},
-                                                                             {"space", ' '}}};
+    static const std::array<std::pair<std::string_view, char>, 5> kNames = {
+        {{"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"colon", ':'}, {"space", ' '}}};
     for (const auto& [known, separator] : kNames) {
         if (name == known) return separator;
     }
-    return name.size() == 1 ? std::optional<char>(name[0]) : std::nullopt;
+    const bool safe = name.size() == 1 && static_cast<unsigned char>(name[0]) < 0x40;
+    return safe ? std::optional<char>(name[0]) : std::nullopt;
 }
 
 // Reads "#name:value" lines at the top; the html flag is nothing when no line names it.

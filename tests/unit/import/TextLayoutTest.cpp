@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "#separator:semicolon\r\n#html:false\r\na;b\r\n", ';', false, 2},
                       LayoutCase{"HeaderColumnsReadNotImported", "#columns:Front\tBack\na\tb\n",
                                  '\t', true, 1},
+                      LayoutCase{"SeparatorThatCanEndAGbkCharacterIgnored",
+                                 "#separator:pipe\na\tb\n", '\t', true, 1},
                       LayoutCase{"HashLineWithoutColonIsData", "#1/one\n", std::nullopt, false, 0},
                       LayoutCase{"Empty", "", std::nullopt, false, 0}),
     [](const auto& info) { return info.param.name; });
