@@ -25,9 +25,10 @@ class RowCollector {
         const std::string_view field(data ? data : "", data ? size : 0);
         if (fields_ == 0) {
             // The row started above the line where its first field ends by the line breaks
-            // inside that (quoted) field.
-            const auto breaks = std::count(field.begin(), field.end(), '\n');
-            row_ = {currentLine - static_cast<int>(breaks), std::string(field), {}, false};
+            // inside that (quoted) field. A quote left open to the end of the file holds the
+            // last line's own break as well.
+            const auto breaks = static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+            row_ = {std::max(1, currentLine - breaks), std::string(field), {}, false};
         } else if (fields_ == 1) {
             row_.second = field;
             row_.hasSecond = true;

@@ -65,6 +65,13 @@ TEST(ImportWordsTest, NothingInNothingOut) {
     }
 }
 
+// Found by fuzzing: the open field holds the last line's own break too.
+TEST(ImportWordsTest, AQuoteLeftOpenToTheEndStartsOnItsOwnLine) {
+    const ImportedWords words = ImportWords("\"\"\"\r\xE6\x89\x93\n");
+    EXPECT_TRUE(words.pairs.empty());
+    EXPECT_EQ(words.skipped, (std::vector<SkippedLine>{{1, SkipReason::SingleField}}));
+}
+
 TEST(ImportWordsTest, SkippedCsvRowsGiveTheLineTheyStartOn) {
     const ImportedWords words = ImportWords("a,\"x\ny\"\n\"b\nc\",\nd,z\n");
     EXPECT_EQ(test::Utf8Lines(words.pairs), (std::vector<std::string>{"a/x y", "d/z"}));
