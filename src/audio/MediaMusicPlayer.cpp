@@ -21,6 +21,7 @@ bool IsPlayable(QMediaPlayer::MediaStatus status) {
 
 MediaMusicPlayer::MediaMusicPlayer(std::chrono::milliseconds loadTimeout)
     : loadTimeout_(loadTimeout) {
+    output_.setVolume(kVolume);
     player_.setAudioOutput(&output_);
     connect(&player_, &QMediaPlayer::mediaStatusChanged, this,
             &MediaMusicPlayer::MediaStatusChanged);

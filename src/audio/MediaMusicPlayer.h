@@ -20,6 +20,12 @@ class MediaMusicPlayer : public QObject, public MusicPlayer {
     Q_OBJECT
 
   public:
+    // The share of full volume the music plays at, linear. Music sits under the speech and
+    // the effects: recorded from the sound server, the shipped tracks at full volume came out
+    // 2.6 dB louder (RMS) than words read aloud; at this volume the words stand 7.7 dB above
+    // the loudest track.
+    static constexpr float kVolume = 0.3F;
+
     // `loadTimeout`: how long Open waits for the media layer to accept or reject a file.
     explicit MediaMusicPlayer(std::chrono::milliseconds loadTimeout = std::chrono::seconds(5));
 
@@ -30,6 +36,8 @@ class MediaMusicPlayer : public QObject, public MusicPlayer {
     bool IsPlaying() const override;
     long long Position() const override;
     long long Length() const override;
+    // What the output is set to, 0..1.
+    float Volume() const { return output_.volume(); }
 
   signals:
     void notified();

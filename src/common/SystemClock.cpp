@@ -1,7 +1,6 @@
 #include "common/SystemClock.h"
 
 #include <chrono>
-#include <ctime>
 
 namespace glossimo {
 namespace {
@@ -13,14 +12,9 @@ long long MsSinceEpoch() {
 }
 }  // namespace
 
-int SystemClock::LocalMsOfDay() const {
-    const long long ms = MsSinceEpoch();
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const long long secondOfDay = (local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec;
-    // A leap second (tm_sec 60) would reach one day; keep the result inside the day.
-    return static_cast<int>((secondOfDay * 1000 + ms % 1000) % kMsPerDay);
+long long SystemClock::SteadyMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 int SystemClock::UtcMsOfDay() const {

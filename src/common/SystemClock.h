@@ -4,10 +4,10 @@
 
 namespace glossimo {
 
-// The machine's clock, read as the time of day in milliseconds.
+// The machine's clocks: the steady one for durations, the time of day for seeds.
 class SystemClock : public Clock {
   public:
-    int LocalMsOfDay() const override;
+    long long SteadyMs() const override;
     int UtcMsOfDay() const override;
 };
 

@@ -1,6 +1,5 @@
 #include "game/Dealing.h"
 
-#include "common/ByteText.h"
 #include "game/Matching.h"
 #include "game/Messages.h"
 #include "library/WordLibrary.h"
@@ -15,13 +14,20 @@ int PoolSize(const GameContext& game) {
     return static_cast<int>(game.wordPool.size());
 }
 
-// Takes one random line; false when the draw is over.
+// A line without "/" deals only a meaning that nothing could ever be matched with, so the
+// round could not be finished; blank lines are such lines too.
+bool IsDealable(std::string_view line) {
+    return line.find('/') != std::string_view::npos;
+}
+
+// Takes one random line; false when the draw is over. A line that cannot be dealt leaves the
+// pool.
 bool DrawOneLine(GameContext& game, bool shrinking) {
     LineList& pool = game.wordPool;
     const int drawn = game.ports.random.Below(PoolSize(game));
-    const bool blank = Trim(pool[drawn]).empty();
-    if (!blank) game.roundPairs.push_back(pool[drawn]);
-    if (blank || (shrinking && pool.size() >= 2)) pool.erase(pool.begin() + drawn);
+    const bool dealable = IsDealable(pool[drawn]);
+    if (dealable) game.roundPairs.push_back(pool[drawn]);
+    if (!dealable || (shrinking && pool.size() >= 2)) pool.erase(pool.begin() + drawn);
     return game.roundPairs.size() < kPairsPerRound && !pool.empty();
 }
 
@@ -81,7 +87,7 @@ void DealRound(GameContext& game) {
     PlaceRoundTexts(game);
     game.board.ShowAll(true);
     game.Play(SoundSlot::Button);
-    state.roundStartTime = game.ports.clock.LocalMsOfDay();
+    state.roundStartMs = game.ports.clock.SteadyMs();
     game.ShowInfo(std::string());
     AnnounceLevel(game);
 }

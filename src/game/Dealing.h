@@ -7,9 +7,9 @@
 // A round's deal: lines drawn from the word pool and their texts placed on random free cells.
 namespace glossimo {
 
-// Fills the round pairs with up to 18 non-blank lines drawn at random. A pool of 18 lines or
+// Fills the round pairs with up to 18 lines holding "/", drawn at random. A pool of 18 lines or
 // more gives up each line drawn (but never its last one); a smaller pool is drawn from with
-// repetition. Blank lines drawn always leave the pool.
+// repetition. Lines without "/" (blank ones included) drawn always leave the pool.
 void DrawRoundPairs(GameContext& game);
 
 // Puts a text on a random free cell, re-seeding from the clock first, so placements within

@@ -17,6 +17,8 @@ void RecordStep(GameContext& game, const std::string& timeText, std::int32_t tim
     const GameState& state = game.state;
     const Setup& setup = game.setup;
     if (setup.mode == Mode::Study || state.pairsMatched < state.targetPairs) return;
+    // A record file that could not be read at start-up decides the record once it reads.
+    game.scoreBook.ReloadIfUnread(game.ScoreFile());
     if (game.scoreBook.Update(setup.LibraryText(), setup.LevelChoiceText(), timeText, timeUnits,
                               state.errorCount)) {
         CelebrateRecord(game);

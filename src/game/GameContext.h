@@ -27,6 +27,8 @@ struct GameContext {
     LineList roundPairs;  // the lines of the current round, as drawn
     ScoreBook scoreBook;
     SettingsStore settingsStore;
+    // Config.ini was there at start-up but could not be read: it is not written until it reads.
+    bool settingsUnread = false;
     Setup setup;
     // Set once the start-up settings load has got far enough for the option handlers' sounds.
     bool settingsLoaded = false;

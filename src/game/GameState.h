@@ -32,7 +32,7 @@ struct GameState {
     std::optional<CellPair> hintedPair;             // outlives rounds and challenges
     std::array<std::string, kCellCount> cellTexts;  // an empty entry is a free cell
     double elapsedTime = 0;                         // days, summed over finished rounds
-    int roundStartTime = 0;                         // local ms of day of the current deal
+    long long roundStartMs = 0;                     // steady-clock ms of the current deal
     // Library lines of this challenge for the missed-words library: those that cost an error
     // (a mismatch's two pairs, a hinted pair) and those matched without one, in order.
     std::vector<std::string> missedLines;

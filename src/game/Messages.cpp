@@ -11,6 +11,7 @@ Messages BuildTexts() {
     m.challengeQuit = Utf8ToGbk("已退出本次挑战!");
     m.blockStyleChanged = Utf8ToGbk("改变的方块外观将在下次运行时看到。");
     m.speechFailed = Utf8ToGbk("语音朗读出错!");
+    m.firstStartHint = Utf8ToGbk("选好词库和模式，然后点「新的挑战」。");
     m.challengeComplete = Utf8ToGbk("任务完成!");
     m.newRecord = Utf8ToGbk("刷新纪录!");
     m.nextLevel = Utf8ToGbk("点击进入下一关!");

@@ -13,6 +13,7 @@ struct Messages {
     std::string challengeQuit;
     std::string blockStyleChanged;
     std::string speechFailed;
+    std::string firstStartHint;
     // Information boxes.
     std::string challengeComplete;
     std::string newRecord;

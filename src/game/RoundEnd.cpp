@@ -37,7 +37,7 @@ void GoToNextLevel(GameContext& game) {
 
 void EndRound(GameContext& game) {
     GameState& state = game.state;
-    state.elapsedTime += RoundDays(state.roundStartTime, game.ports.clock.LocalMsOfDay());
+    state.elapsedTime += DurationDays(game.ports.clock.SteadyMs() - state.roundStartMs);
     game.ports.background.ShowRoundSummary();
     if (game.setup.levelCount == state.currentLevel) {
         CompleteChallenge(game);

@@ -14,20 +14,41 @@ bool IsMissing(const std::filesystem::path& file) {
     return !std::filesystem::exists(file, error) && !error;
 }
 
+// A new player starts on the catalogue's first library, so that the start button leads
+// straight into play; the catalogue load selects it from the store.
+Settings FirstStartSettings() {
+    Settings first;
+    first.wordLib = 0;
+    return first;
+}
+
 Settings CreateSettingsFile(GameContext& game) {
     game.ports.dialogs.InfoBox(Texts().settingsCreated);
-    const Settings initial;
-    WriteSettings(game.settingsStore, initial);
+    game.ShowInfo(Texts().firstStartHint);
+    const Settings first = FirstStartSettings();
+    WriteSettings(game.settingsStore, first);
     SaveSettingsFile(game.SettingsFile(), game.settingsStore);
-    return initial;
+    return first;
 }
 
 Settings ReadStoredSettings(GameContext& game) {
     if (IsMissing(game.SettingsFile())) return CreateSettingsFile(game);
     std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
+    game.settingsUnread = !loaded;
     if (!loaded) return Settings{};
     game.settingsStore = std::move(*loaded);
     return ReadSettings(game.settingsStore);
+}
+
+// A file that could not be read at start-up may hold a player's settings that nobody has
+// seen: it is written only once it reads (its lines then take the controls' state) or is gone.
+bool ReloadIfUnread(GameContext& game) {
+    if (!game.settingsUnread || IsMissing(game.SettingsFile())) return true;
+    std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
+    if (!loaded) return false;
+    game.settingsStore = std::move(*loaded);
+    game.settingsUnread = false;
+    return true;
 }
 
 void ApplyOption(GameContext& game, bool shown, bool stored, void (*toggle)(GameContext&, bool)) {
@@ -78,6 +99,10 @@ void LoadSettings(GameContext& game) {
 }
 
 void SaveSettings(GameContext& game) {
+    if (!ReloadIfUnread(game)) {
+        game.ports.dialogs.ErrorBox(Texts().settingsSaveFailed);
+        return;
+    }
     WriteSettings(game.settingsStore, ShownSettings(game));
     if (!SaveSettingsFile(game.SettingsFile(), game.settingsStore)) {
         game.ports.dialogs.ErrorBox(Texts().settingsSaveFailed);

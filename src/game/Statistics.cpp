@@ -53,8 +53,7 @@ long long VocabularyEstimate(double challengeAccuracy, int librarySize) {
     return RoundToEven(static_cast<long double>(challengeAccuracy) * librarySize / 100);
 }
 
-double RoundDays(int startMsOfDay, int endMsOfDay) {
-    const long long ms = WithinDay(static_cast<long long>(endMsOfDay) - startMsOfDay);
+double DurationDays(long long ms) {
     return static_cast<double>(static_cast<long double>(ms) / kMsPerDay);
 }
 

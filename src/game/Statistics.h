@@ -24,7 +24,7 @@ std::int32_t TimeUnits(double days);
 // ChallengeAccuracy x librarySize / 100, rounded.
 long long VocabularyEstimate(double challengeAccuracy, int librarySize);
 
-// Days from one local time of day to a later one; a span across midnight counts in full.
-double RoundDays(int startMsOfDay, int endMsOfDay);
+// A duration in milliseconds as a number of days, the unit of the playing time.
+double DurationDays(long long ms);
 
 }  // namespace glossimo

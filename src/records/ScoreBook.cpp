@@ -1,6 +1,8 @@
 #include "records/ScoreBook.h"
 
 #include <algorithm>
+#include <optional>
+#include <system_error>
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
@@ -9,25 +11,40 @@
 namespace glossimo {
 namespace {
 // A stored number that is not a 32-bit decimal integer (a damaged or hand-edited line)
-// gives nothing, and the caller lets any new result beat it.
+// gives nothing.
 std::optional<std::int32_t> StoredNumber(std::string_view line, std::string_view name) {
     return ParseInt32(GetTag(line, name));
 }
 
+bool IsDamaged(std::string_view line) {
+    return !StoredNumber(line, "TMI") || !StoredNumber(line, "ERR");
+}
+
 bool BeatsStored(std::string_view line, std::int32_t timeUnits, std::int32_t errors) {
-    const std::optional<std::int32_t> storedUnits = StoredNumber(line, "TMI");
-    const std::optional<std::int32_t> storedErrors = StoredNumber(line, "ERR");
-    if (!storedUnits || !storedErrors) return true;
-    return errors < *storedErrors || (errors == *storedErrors && timeUnits < *storedUnits);
+    const std::int32_t storedUnits = *StoredNumber(line, "TMI");
+    const std::int32_t storedErrors = *StoredNumber(line, "ERR");
+    return errors < storedErrors || (errors == storedErrors && timeUnits < storedUnits);
+}
+
+std::string StandardLine(std::string_view key, std::string_view timeText, std::int32_t timeUnits,
+                         std::int32_t errors) {
+    return std::string(key) + "<TMS>" + std::string(timeText) + "</TMS><TMI>" +
+           std::to_string(timeUnits) + "</TMI><ERR>" + std::to_string(errors) + "</ERR>";
+}
+
+bool IsPresent(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 // The first line holding the key is the record; later lines with the same key are never used.
-LineList::const_iterator FindRecord(const LineList& lines, std::string_view library,
-                                    std::string_view level) {
-    const std::string key = RecordKey(library, level);
-    return std::find_if(lines.begin(), lines.end(), [&key](const std::string& line) {
+// The index of that line, or the number of lines when there is none.
+size_t FindRecord(const LineList& lines, std::string_view key) {
+    const auto record = std::find_if(lines.begin(), lines.end(), [key](const std::string& line) {
         return line.find(key) != std::string::npos;
     });
+    return static_cast<size_t>(record - lines.begin());
 }
 }  // namespace
 
@@ -35,45 +52,67 @@ std::string RecordKey(std::string_view library, std::string_view level) {
     return "<LIB>" + std::string(library) + "</LIB><LEV>" + std::string(level) + "</LEV>";
 }
 
-// An existing file that cannot be read is left alone: writing the empty book over it would
-// throw away every record it holds.
 ScoreBook::LoadResult ScoreBook::Load(const std::filesystem::path& file) {
+    sinceUnreadLoad_.clear();
+    unread_ = false;
     if (std::optional<LineList> lines = LoadLines(file)) {
         lines_ = std::move(*lines);
         return LoadResult::Loaded;
     }
     lines_.clear();
-    std::error_code error;
-    const bool present = std::filesystem::symlink_status(file, error).type() !=
-                         std::filesystem::file_type::not_found;
-    if (present || !SaveLines(file, lines_)) return LoadResult::CreateFailed;
+    unread_ = IsPresent(file);
+    if (unread_ || !SaveLines(file, lines_)) return LoadResult::CreateFailed;
     return LoadResult::CreatedEmpty;
 }
 
+void ScoreBook::ReloadIfUnread(const std::filesystem::path& file) {
+    if (!unread_) return;
+    std::optional<LineList> lines = LoadLines(file);
+    if (!lines) return;
+    lines_ = std::move(*lines);
+    unread_ = false;
+    for (const Result& result : sinceUnreadLoad_) Apply(result);
+    sinceUnreadLoad_.clear();
+}
+
 bool ScoreBook::Save(const std::filesystem::path& file) const {
-    return SaveLines(file, lines_);
+    return !unread_ && SaveLines(file, lines_);
 }
 
 std::string ScoreBook::RecordText(std::string_view library, std::string_view level) const {
-    const auto line = FindRecord(lines_, library, level);
-    if (line == lines_.end()) return {};
-    return GetTag(*line, "ERR") + "ERR/" + Trim(GetTag(*line, "TMS")) + "(R)";
+    const size_t record = FindRecord(lines_, RecordKey(library, level));
+    if (record == lines_.size()) return {};
+    const std::string& line = lines_[record];
+    return GetTag(line, "ERR") + "ERR/" + Trim(GetTag(line, "TMS")) + "(R)";
 }
 
 bool ScoreBook::Update(std::string_view library, std::string_view level, std::string_view timeText,
                        std::int32_t timeUnits, std::int32_t errors) {
-    const auto record = FindRecord(lines_, library, level);
-    if (record == lines_.end()) {
-        lines_.push_back(RecordKey(library, level) + "<TMS>" + std::string(timeText) +
-                         "</TMS><TMI>" + std::to_string(timeUnits) + "</TMI><ERR>" +
-                         std::to_string(errors) + "</ERR>");
+    Result result{std::string(library), std::string(level), std::string(timeText), timeUnits,
+                  errors};
+    const bool changed = Apply(result);
+    if (changed && unread_) sinceUnreadLoad_.push_back(std::move(result));
+    return changed;
+}
+
+bool ScoreBook::Apply(const Result& result) {
+    const std::string key = RecordKey(result.library, result.level);
+    const size_t record = FindRecord(lines_, key);
+    if (record == lines_.size()) {
+        lines_.push_back(StandardLine(key, result.timeText, result.timeUnits, result.errors));
         return true;
     }
-    if (!BeatsStored(*record, timeUnits, errors)) return false;
-    std::string& line = lines_[static_cast<size_t>(record - lines_.begin())];
-    line = SetTag(line, "TMS", timeText);
-    line = SetTag(line, "ERR", std::to_string(errors));
-    line = SetTag(line, "TMI", std::to_string(timeUnits));
+    std::string& line = lines_[record];
+    if (IsDamaged(line)) {
+        // The missing or broken element cannot be set in place, so the line is rebuilt.
+        const std::string before = line.substr(0, line.find(key));
+        line = before + StandardLine(key, result.timeText, result.timeUnits, result.errors);
+        return true;
+    }
+    if (!BeatsStored(line, result.timeUnits, result.errors)) return false;
+    line = SetTag(line, "TMS", result.timeText);
+    line = SetTag(line, "ERR", std::to_string(result.errors));
+    line = SetTag(line, "TMI", std::to_string(result.timeUnits));
     return true;
 }
 

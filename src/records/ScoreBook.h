@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/LineList.h"
 
@@ -16,27 +17,45 @@ std::string RecordKey(std::string_view library, std::string_view level);
 
 // The match-mode records, one line each, in file order; other lines are kept as they are.
 class ScoreBook {
-public:
+  public:
     enum class LoadResult { Loaded, CreatedEmpty, CreateFailed };
 
-    // Reads the file; when it cannot be read, starts empty and writes an empty file.
+    // Reads the file; when it is missing, starts empty and writes an empty file. A file that
+    // is there but cannot be read (a folder, a link loop, a read error) is left alone and the
+    // book starts empty: its records are unknown, so Save refuses to write over it.
     LoadResult Load(const std::filesystem::path& file);
-    // Replaces the file atomically; false when the write failed (the lines stay in memory).
+    // Reads the file again when the last load could not; on success its lines become the
+    // book, with the results updated since the load applied to them.
+    void ReloadIfUnread(const std::filesystem::path& file);
+    // Replaces the file atomically; false when the write failed or the file was never read
+    // (the lines stay in memory either way).
     bool Save(const std::filesystem::path& file) const;
 
     // The record panel's text, "3ERR/0:5:12.345(R)", or empty when there is no record.
     std::string RecordText(std::string_view library, std::string_view level) const;
 
     // Adds or improves the record (fewer errors, or equal errors and fewer time units);
-    // true when the book changed. A stored TMI or ERR that is not a decimal integer counts
-    // as beaten.
+    // true when the book changed. A stored line whose TMI or ERR is missing or no decimal
+    // integer counts as beaten and is rewritten whole, keeping the text before its key.
     bool Update(std::string_view library, std::string_view level, std::string_view timeText,
                 std::int32_t timeUnits, std::int32_t errors);
 
     const LineList& Lines() const { return lines_; }
 
-private:
+  private:
+    struct Result {
+        std::string library;
+        std::string level;
+        std::string timeText;
+        std::int32_t timeUnits;
+        std::int32_t errors;
+    };
+
+    bool Apply(const Result& result);
+
     LineList lines_;
+    bool unread_ = false;
+    std::vector<Result> sinceUnreadLoad_;  // kept only while the file is unread
 };
 
 }  // namespace glossimo

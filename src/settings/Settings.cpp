@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "common/ByteText.h"
@@ -17,6 +19,8 @@ constexpr std::string_view kTts = "TTS";
 constexpr std::string_view kMusic = "Music";
 constexpr std::string_view kBlockSkin = "BlockSkin";
 constexpr std::string_view kWordLib = "WordLib";
+constexpr std::string_view kKeys[] = {kLeft, kTop,   kHintDelay, kFontBold, kFontBoldChn,
+                                      kTts,  kMusic, kBlockSkin, kWordLib};
 
 bool ReadSwitch(const SettingsStore& store, std::string_view name) {
     return store.Get(name) == "1";
@@ -26,6 +30,11 @@ bool ReadSwitch(const SettingsStore& store, std::string_view name) {
 // the rest of the settings from loading.
 int ReadInteger(const SettingsStore& store, std::string_view name, int fallback) {
     return ParseInt32(store.Get(name)).value_or(fallback);
+}
+
+bool NamesAnySetting(const SettingsStore& store) {
+    return std::any_of(std::begin(kKeys), std::end(kKeys),
+                       [&store](std::string_view key) { return store.Has(key); });
 }
 
 void WriteSwitch(SettingsStore& store, std::string_view name, bool on) {
@@ -67,7 +76,11 @@ void WriteSettings(SettingsStore& store, const Settings& settings) {
 std::optional<SettingsStore> LoadSettingsFile(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = ReadFileBytes(file);
     if (!bytes) return std::nullopt;
-    return SettingsStore(SplitLines(DecodeSettingsText(*bytes)));
+    SettingsStore store(SplitLines(DecodeSettingsText(*bytes)));
+    // Random bytes, plain text or a file scrambled with another key name no setting; taking
+    // them as settings would write over them at exit.
+    if (!bytes->empty() && !NamesAnySetting(store)) return std::nullopt;
+    return store;
 }
 
 bool SaveSettingsFile(const std::filesystem::path& file, const SettingsStore& store) {

@@ -30,7 +30,8 @@ Settings ReadSettings(const SettingsStore& store);
 // BlockSkin, WordLib.
 void WriteSettings(SettingsStore& store, const Settings& settings);
 
-// Reads and unscrambles the file; nothing when it cannot be read (missing included).
+// Reads and unscrambles the file; nothing when it cannot be read (missing included) or when
+// a non-empty file names none of the settings (it is no settings file of ours).
 std::optional<SettingsStore> LoadSettingsFile(const std::filesystem::path& file);
 // Scrambles and writes the file atomically; false when the write failed.
 bool SaveSettingsFile(const std::filesystem::path& file, const SettingsStore& store);

@@ -27,6 +27,11 @@ std::string SettingsStore::Get(std::string_view name) const {
     return {};
 }
 
+bool SettingsStore::Has(std::string_view name) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [name](const std::string& line) { return HasName(line, name); });
+}
+
 void SettingsStore::Set(std::string_view name, std::string_view value) {
     std::string line = std::string(name) + "=" + std::string(value);
     const auto found = std::find_if(lines_.begin(), lines_.end(), [name](const std::string& each) {

@@ -4,8 +4,8 @@
 
 namespace glossimo {
 
-void DesktopLinks::Open(const QUrl& address) {
-    QDesktopServices::openUrl(address);
+bool DesktopLinks::Open(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
 }
 
 }  // namespace glossimo

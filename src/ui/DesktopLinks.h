@@ -6,7 +6,7 @@ namespace glossimo {
 
 class DesktopLinks : public Links {
   public:
-    void Open(const QUrl& address) override;
+    bool Open(const QUrl& address) override;
 };
 
 }  // namespace glossimo

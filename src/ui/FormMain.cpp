@@ -17,7 +17,6 @@
 #include "ui/CellPanel.h"
 #include "ui/DropDownList.h"
 #include "ui/FormAbout.h"
-#include "ui/Links.h"
 #include "ui/MessageArea.h"
 #include "ui/PanelButton.h"
 #include "ui/Pictures.h"
@@ -53,10 +52,11 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& workDir,
                    QWidget* parent)
-    : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)), links_(ports.links) {
+    : QWidget(parent, kWindowFlags), guide_(GuidePages::In(workDir)) {
     std::future<WindowPictures> loading = WindowPictures::LoadMeanwhile();
     SetUpWindow();
     controls_ = BuildFormMainControls(this);
+    links_ = std::make_unique<ReportingLinks>(ports.links, *controls_.messageArea);
     const WindowPictures shown = loading.get();
     ShowPictures(shown);
     background_ = new BoardBackground(shown.backgrounds, this);
@@ -171,12 +171,12 @@ void FormMain::ConnectBoard() {
 }
 
 void FormMain::OpenAbout() {
-    auto* about = new FormAbout(guide_, links_, this);
+    auto* about = new FormAbout(guide_, *links_, this);
     about->show();
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-    links_.Open(guide_.libraries);
+    links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
     event->accept();
 }

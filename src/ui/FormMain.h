@@ -8,6 +8,7 @@
 #include "ui/CellFaces.h"
 #include "ui/FormMainControls.h"
 #include "ui/GuidePages.h"
+#include "ui/ReportingLinks.h"
 
 namespace glossimo {
 
@@ -25,7 +26,8 @@ class WindowTimer;
 struct WindowPictures;
 
 // What the main window hands on to the rules, besides itself and its own background and
-// timer, and the browser behind its links.
+// timer, and the browser behind its links (a page it cannot open is reported in the message
+// area).
 struct FormMainPorts {
     Dialogs& dialogs;
     Sounds& sounds;
@@ -85,7 +87,7 @@ class FormMain : public QWidget, public GameView {
     FormMainControls controls_;
     CellFaces faces_;
     GuidePages guide_;
-    Links& links_;
+    std::unique_ptr<ReportingLinks> links_;
     BoardBackground* background_ = nullptr;
     WindowTimer* disappearTimer_ = nullptr;
     std::unique_ptr<Game> game_;

@@ -134,8 +134,9 @@ void AddLevelBox(QWidget* form, FormMainControls& controls) {
     auto* edit = new QLineEdit(QStringLiteral("1"), form);
     look::Place(edit, "EditLevel", {281, 104, 49, 20});
     look::Style(edit, SongBold(14), kBlue);
+    // No length limit: the box is read-only, and Qt cuts text set from code at the limit,
+    // which would show 1000 for 10000 levels.
     edit->setReadOnly(true);
-    edit->setMaxLength(4);
     edit->setAlignment(Qt::AlignCenter);
     edit->setTextMargins(0, 0, 0, 0);
     controls.editLevel = edit;

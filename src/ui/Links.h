@@ -4,12 +4,12 @@
 
 namespace glossimo {
 
-// Opens an address in the system's browser. The result is ignored: a page that cannot be
-// shown is not reported. Tests record the addresses.
+// Opens an address in the system's browser. Tests record the addresses.
 class Links {
   public:
     virtual ~Links() = default;
-    virtual void Open(const QUrl& address) = 0;
+    // False when the system could not hand the address to a browser (no launcher, say).
+    virtual bool Open(const QUrl& address) = 0;
 };
 
 }  // namespace glossimo

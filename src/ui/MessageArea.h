@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/TextLabel.h"
+
 class QLabel;
 
 namespace glossimo {
@@ -25,11 +27,11 @@ class MessageArea : public QWidget {
     // The colour is set before the text, so a new text never shows in the old colour.
     void Show(const QString& text, const QColor& colour);
 
-    QLabel* Label() const { return label_; }
+    TextLabel* Label() const { return label_; }
 
   private:
     QLabel* backdrop_;
-    QLabel* label_;
+    TextLabel* label_;
 };
 
 }  // namespace glossimo

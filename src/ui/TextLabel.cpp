@@ -16,22 +16,28 @@ TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
 }
 
-void TextLabel::paintEvent(QPaintEvent*) {
+void TextLabel::LayOut(QTextLayout& layout) const {
     QString lines = text();
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(lines, font());
+    layout.setText(lines);
+    layout.setFont(font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const int pitch = fontMetrics().height() + kLineAir;
     layout.beginLayout();
-    for (int top = 0; top < height(); top += pitch) {
+    for (int top = 0;; top += pitch) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
         line.setLineWidth(width());
         line.setPosition(QPointF(0, top));
     }
     layout.endLayout();
+}
+
+void TextLabel::paintEvent(QPaintEvent*) {
+    QTextLayout layout;
+    LayOut(layout);
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, QPointF(0, 0));

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QTextLayout;
+
 namespace glossimo {
 
 // A plain-text label that wraps its text into lines from the top, aligned as the label says
@@ -12,6 +14,10 @@ class TextLabel : public QLabel {
 
   public:
     explicit TextLabel(QWidget* parent);
+
+    // Lays the text out as the label draws it, in its font and width, every line included:
+    // those below the label's height are the ones cut off.
+    void LayOut(QTextLayout& layout) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

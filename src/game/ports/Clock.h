@@ -3,10 +3,11 @@
 namespace glossimo {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
-    // Local time of day in milliseconds since midnight, 0..86399999.
-    virtual int LocalMsOfDay() const = 0;
+    // Milliseconds from an arbitrary start on a clock that never goes back: setting the
+    // time of day or a change of summer time does not move it. Round times are measured on it.
+    virtual long long SteadyMs() const = 0;
     // Universal time of day in milliseconds since midnight; seeds the random placements.
     virtual int UtcMsOfDay() const = 0;
 };

@@ -74,7 +74,7 @@ class IdleMusic : public MusicPlayer {
 // A clock that moves on by `stepMs` every time it is read.
 class SteppingClock : public Clock {
   public:
-    int LocalMsOfDay() const override { return Next(); }
+    long long SteadyMs() const override { return Next(); }
     int UtcMsOfDay() const override { return Next(); }
     int stepMs = 250;
 
@@ -94,10 +94,16 @@ class SteppingRandom : public Random {
     std::uint32_t next_ = 0;
 };
 
+// Records the addresses; with `opens` false the system fails to open them, as one without
+// a URL launcher does.
 class RecordingLinks : public Links {
   public:
-    void Open(const QUrl& address) override { opened.push_back(address); }
+    bool Open(const QUrl& address) override {
+        opened.push_back(address);
+        return opens;
+    }
     std::vector<QUrl> opened;
+    bool opens = true;
 };
 
 }  // namespace glossimo::test

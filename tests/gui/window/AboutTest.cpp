@@ -98,6 +98,31 @@ TEST_F(AboutWindow, ClosingTheMainWindowOpensTheLibrariesPageAndClosesTheAboutWi
     EXPECT_EQ(links.opened.front(), Guide().libraries);
 }
 
+// What the message area should say when the system cannot open the page.
+std::string UnopenedPageText(const QUrl& page) {
+    return "无法打开网页，请手动打开：\n" + page.toLocalFile().toStdString();
+}
+
+TEST_P(AboutLink, ThatTheSystemCannotOpenIsReportedWithThePagesPath) {
+    links.opens = false;
+    Click(OpenOne()->findChild<QWidget*>(GetParam().name));
+    EXPECT_EQ(MessageText(), UnopenedPageText(Guide().*GetParam().page));
+    EXPECT_EQ(Controls().messageArea->Label()->palette().color(QPalette::WindowText),
+              MessageArea::kErrorColour);
+}
+
+TEST_F(AboutWindow, OpenedLinksLeaveTheMessageAreaAlone) {
+    const std::string before = MessageText();
+    Click(OpenOne()->findChild<QWidget*>("LabelWeb"));
+    EXPECT_EQ(MessageText(), before);
+}
+
+TEST_F(AboutWindow, PageThatCannotBeOpenedAtClosingIsReported) {
+    links.opens = false;
+    Form().close();
+    EXPECT_EQ(MessageText(), UnopenedPageText(Guide().libraries));
+}
+
 struct AboutControlCase {
     const char* name;
     QRect rect;

@@ -116,12 +116,18 @@ TEST_F(SettingsFile, ChangedSkinWaitsForTheNextStart) {
     EXPECT_EQ(ReadSettings(*LoadSettingsFile(WorkDir() / kSettingsFileName)).blockSkin, 1);
 }
 
-TEST_F(SettingsFile, MissingFileIsAnnouncedAndCreated) {
+TEST_F(SettingsFile, FirstStartLeadsIntoPlayWithOneClick) {
     std::filesystem::remove(WorkDir() / kSettingsFileName);
     Launch();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.front().text, "配置文件未找到，自动生成!");
     EXPECT_TRUE(std::filesystem::exists(WorkDir() / kSettingsFileName));
+    EXPECT_EQ(Controls().comboLib->currentText(), kLibrary);
+    EXPECT_EQ(MessageText(), "选好词库和模式，然后点「新的挑战」。");
+    Click(Controls().buttonStart);
+    EXPECT_EQ(VisibleCells().size(), 36u);
+    Close();
+    EXPECT_EQ(ReadSettings(*LoadSettingsFile(WorkDir() / kSettingsFileName)).wordLib, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "TextFit.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/TextLabel.h"
 #include "ui/WidgetLook.h"
@@ -69,6 +70,30 @@ TEST_F(TextLabelPaint, LineBreaksStartNewLines) {
     const Ink twoLines = InkOf(QStringLiteral("第一行\n第二行"), {239, 78});
     EXPECT_GT(twoLines.bottom, oneLine.bottom + 10);
 }
+
+struct WholeTextCase {
+    const char* name;
+    QString text;
+    bool whole;
+};
+
+class TextLabelWhole : public TextLabelPaint,
+                       public ::testing::WithParamInterface<WholeTextCase> {};
+
+TEST_P(TextLabelWhole, TellsWhetherTheTextShowsWhole) {
+    label.setText(GetParam().text);
+    label.resize(118, 54);
+    EXPECT_EQ(test::ShowsWholeText(label), GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, TextLabelWhole,
+    ::testing::Values(
+        WholeTextCase{"OneLine", QStringLiteral("apple"), true},
+        WholeTextCase{"PhraseOnTwoLines", QStringLiteral("look forward to doing sth"), true},
+        WholeTextCase{"LinesCutAtTheBottom", QString(40, QChar(0x8BCD)), false},
+        WholeTextCase{"WordWiderThanTheCell", QStringLiteral("incomprehensibilities"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glossimo

@@ -95,11 +95,14 @@ TEST_F(MainWindow, BoardShowsTheGlassCursorAndTheMessageAreaTheHand) {
     EXPECT_EQ(Find("ButtonStart")->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(MainWindow, LevelBoxIsReadOnlyCentredAndHoldsFourCharacters) {
+TEST_F(MainWindow, LevelBoxIsReadOnlyCentredAndShowsTheWholeCount) {
     const auto* edit = Find<QLineEdit>("EditLevel");
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(edit->maxLength(), 4);
+    glossimo::Setup setup = Form().CurrentGame().CurrentSetup();
+    setup.levelCount = 10000;
+    Form().ShowSetup(setup);
+    EXPECT_EQ(edit->text(), "10000");
 }
 
 TEST_F(MainWindow, ListsHoldTheirItemsAfterStartUp) {

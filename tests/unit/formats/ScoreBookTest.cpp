@@ -118,31 +118,37 @@ TEST_F(ScoreBookTest, MissingTimeElementStaysMissing) {
     EXPECT_EQ(book.Lines(), LineList{"<LIB>D</LIB><LEV>5L</LEV><TMI>5</TMI><ERR>1</ERR>"});
 }
 
+// A line whose TMI or ERR is missing or no 32-bit decimal integer is beaten by any result and
+// rewritten whole, so that the next result is compared with this one.
 struct DamageCase {
     const char* name;
-    std::string storedUnits;
-    std::string storedErrors;
+    std::string elements;  // what follows the key
 };
 
 class DamagedRecordTest : public ScoreBookTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedRecordTest, CountsAsBeaten) {
-    const DamageCase& row = GetParam();
-    ScoreBook book = BookWith({"<LIB>D</LIB><LEV>5L</LEV><TMS>x</TMS><TMI>" + row.storedUnits +
-                               "</TMI><ERR>" + row.storedErrors + "</ERR>"});
+TEST_P(DamagedRecordTest, IsBeatenAndRewrittenWholeKeepingTheTextBeforeTheKey) {
+    ScoreBook book = BookWith({"note:<LIB>D</LIB><LEV>5L</LEV>" + GetParam().elements});
     EXPECT_TRUE(book.Update("D", "5L", "0:1:0.0", 69444, 1000));
-    EXPECT_EQ(book.Lines(), LineList{"<LIB>D</LIB><LEV>5L</LEV><TMS>0:1:0.0</TMS><TMI>69444</TMI>"
-                                     "<ERR>1000</ERR>"});
+    EXPECT_EQ(book.Lines(), LineList{"note:<LIB>D</LIB><LEV>5L</LEV><TMS>0:1:0.0</TMS>"
+                                     "<TMI>69444</TMI><ERR>1000</ERR>"});
+    EXPECT_FALSE(book.Update("D", "5L", "0:2:0.0", 99999, 1001));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DamagedRecordTest,
-                         ::testing::Values(DamageCase{"UnitsNotANumber", "abc", "0"},
-                                           DamageCase{"UnitsEmpty", "", "0"},
-                                           DamageCase{"UnitsFraction", "1.5", "0"},
-                                           DamageCase{"ErrorsNotANumber", "1", "many"},
-                                           DamageCase{"ErrorsWithSpace", "1", " 0"},
-                                           DamageCase{"ErrorsBeyond32Bits", "1", "-9999999999"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Elements, DamagedRecordTest,
+    ::testing::Values(
+        DamageCase{"UnitsNotANumber", "<TMS>x</TMS><TMI>abc</TMI><ERR>0</ERR>"},
+        DamageCase{"UnitsEmpty", "<TMS>x</TMS><TMI></TMI><ERR>0</ERR>"},
+        DamageCase{"UnitsFraction", "<TMS>x</TMS><TMI>1.5</TMI><ERR>0</ERR>"},
+        DamageCase{"ErrorsNotANumber", "<TMS>x</TMS><TMI>1</TMI><ERR>many</ERR>"},
+        DamageCase{"ErrorsWithSpace", "<TMS>x</TMS><TMI>1</TMI><ERR> 0</ERR>"},
+        DamageCase{"ErrorsBeyond32Bits", "<TMS>x</TMS><TMI>1</TMI><ERR>-9999999999</ERR>"},
+        DamageCase{"UnitsMissing", "<TMS>x</TMS><ERR>0</ERR>"},
+        DamageCase{"ErrorsMissing", "<TMS>x</TMS><TMI>1</TMI>"},
+        DamageCase{"ElementsOutOfOrderWithTrailingText", "<ERR>0</ERR><TMI>x</TMI> tail"},
+        DamageCase{"NothingAfterTheKey", ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ScoreBookTest, LoadReadsEveryLineInOrder) {
     WriteBytes(File(), kStoredLine + "\r\nfree text\n\r\n");
@@ -173,6 +179,54 @@ TEST_F(ScoreBookTest, UnreadableEntryIsReportedAndLeftAlone) {
     EXPECT_EQ(book.Load(File()), ScoreBook::LoadResult::CreateFailed);
     EXPECT_TRUE(book.Lines().empty());
     EXPECT_TRUE(std::filesystem::is_symlink(File()));
+}
+
+// A file that is there but cannot be read holds records nobody has seen: the book never
+// writes over it, and once it reads again the results kept since are applied to its lines.
+class UnreadScoreFileTest : public ScoreBookTest {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_symlink(File().filename(), File());  // a link to itself
+        ASSERT_EQ(book.Load(File()), ScoreBook::LoadResult::CreateFailed);
+    }
+
+    void MakeReadable(const std::string& bytes) {
+        std::filesystem::remove(File());
+        WriteBytes(File(), bytes);
+    }
+
+    ScoreBook book;
+};
+
+TEST_F(UnreadScoreFileTest, IsNotWrittenOverWhileItStaysUnreadable) {
+    EXPECT_TRUE(book.Update("Daily", "5L", "t", 1, 0));
+    book.ReloadIfUnread(File());
+    EXPECT_FALSE(book.Save(File()));
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(book.RecordText("Daily", "5L"), "0ERR/t(R)");
+}
+
+TEST_F(UnreadScoreFileTest, ReadableAgainGetsTheKeptResultsAppliedToItsLines) {
+    book.Update("Other", "5L", "first", 50, 1);
+    book.Update("Daily", "5L", "worse", 900, 9);
+    MakeReadable("free text\r\n" + kStoredLine + "\r\n");
+
+    book.ReloadIfUnread(File());
+    EXPECT_TRUE(book.Update("Other", "5L", "second", 40, 1));
+
+    ASSERT_TRUE(book.Save(File()));
+    EXPECT_EQ(
+        ReadBytes(File()),
+        "free text\r\n" + kStoredLine +
+            "\r\n<LIB>Other</LIB><LEV>5L</LEV><TMS>second</TMS><TMI>40</TMI><ERR>1</ERR>\r\n");
+}
+
+TEST_F(UnreadScoreFileTest, ReloadsOnlyOnce) {
+    MakeReadable(kStoredLine + "\r\n");
+    book.ReloadIfUnread(File());
+    book.Update("Daily", "5L", "t", 1, 0);
+    book.ReloadIfUnread(File());
+    EXPECT_EQ(book.RecordText("Daily", "5L"), "0ERR/t(R)");
 }
 
 TEST_F(ScoreBookTest, SaveWritesEveryLineWithCrLf) {

@@ -130,10 +130,10 @@ TEST_F(SettingsFileTest, FileIsTheScrambledTextAsOneRunOfDigits) {
 }
 
 TEST_F(SettingsFileTest, LoadSplitsTheTextAtEveryKindOfLineBreak) {
-    WriteBytes(File(), EncodeSettingsText("A=1\rB=2\nC=3\r\nD=4"));
+    WriteBytes(File(), EncodeSettingsText("A=1\rB=2\nC=3\r\nTop=4"));
     const auto store = LoadSettingsFile(File());
     ASSERT_TRUE(store.has_value());
-    EXPECT_EQ(store->Lines(), (LineList{"A=1", "B=2", "C=3", "D=4"}));
+    EXPECT_EQ(store->Lines(), (LineList{"A=1", "B=2", "C=3", "Top=4"}));
 }
 
 TEST_F(SettingsFileTest, MissingFileGivesNothing) {
@@ -162,17 +162,20 @@ TEST_F(SettingsFileTest, DamagedValuesKeepDefaultsAndNothingElseIsLost) {
                         "FontBoldChn=0", "Music=0", "BlockSkin=0", "WordLib=-1"}));
 }
 
-TEST_F(SettingsFileTest, ForeignBytesLoadWithDefaultsAndSurviveTheNextSave) {
-    WriteBytes(File(), "Left=5\r\nthis file was never scrambled\r\n");
-    auto store = LoadSettingsFile(File());
-    ASSERT_TRUE(store.has_value());
-    const LineList foreign = store->Lines();
-    EXPECT_EQ(ReadSettings(*store).wordLib, -1);
-    WriteSettings(*store, ReadSettings(*store));
-    ASSERT_TRUE(SaveSettingsFile(File(), *store));
-    const LineList reloaded = LoadSettingsFile(File())->Lines();
-    ASSERT_GE(reloaded.size(), foreign.size());
-    EXPECT_TRUE(std::equal(foreign.begin(), foreign.end(), reloaded.begin()));
+// Random bytes, plain text or a file scrambled with another key decode to lines that name
+// none of the settings: the file reads as unreadable, so nobody writes over it.
+TEST_F(SettingsFileTest, TextNamingNoSettingGivesNothing) {
+    for (const std::string bytes : {std::string("Left=5\r\nthis file was never scrambled\r\n"),
+                                    std::string("\x00\xFF\x80Q", 4),
+                                    EncodeSettingsText("Note=keep me\r\nnot a setting\r\n")}) {
+        WriteBytes(File(), bytes);
+        EXPECT_FALSE(LoadSettingsFile(File()).has_value()) << bytes;
+    }
+}
+
+TEST_F(SettingsFileTest, OneSettingNameInAnyCaseIsEnough) {
+    WriteBytes(File(), EncodeSettingsText("Note=keep me\r\nwordlib=x\r\n"));
+    EXPECT_TRUE(LoadSettingsFile(File()).has_value());
 }
 
 TEST_F(SettingsFileTest, FailedSaveIsReported) {

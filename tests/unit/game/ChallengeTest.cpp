@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "common/Gbk.h"
 #include "common/LineList.h"
 #include "library/WordLibrary.h"
 
@@ -58,15 +59,34 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
     EXPECT_TRUE(VisibleCells().empty());
 }
 
-TEST_F(ChallengeTest, RoundAcrossMidnightCountsItsTrueDuration) {
-    ports.clock.localMs = FixedClock::kMsPerDay - 60'000;  // 23:59:00
+// The round time is measured on the steady clock: the time of day passing midnight, or being
+// set back (the end of summer time, a correction), does not change it.
+struct TimeOfDayCase {
+    const char* name;
+    int startMsOfDay;
+    int setByMs;
+};
+
+class RoundTimeTest : public ChallengeTest, public ::testing::WithParamInterface<TimeOfDayCase> {};
+
+TEST_P(RoundTimeTest, CountsTheTrueDuration) {
+    ports.clock.utcMs = GetParam().startMsOfDay;
     StartGame();
     StartChallenge();
     const std::string last = ClearBoardButOne();
-    ports.clock.Advance(125'500);
+    ports.clock.Advance(60'000);
+    ports.clock.SetTimeOfDayBy(GetParam().setByMs);
+    ports.clock.Advance(65'500);
     ClickPair(last, MeaningOf(last));
     EXPECT_EQ(ports.view.Panel(StatusPanel::TimeUse), "0ERR/0:2:5.500");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clock, RoundTimeTest,
+    ::testing::Values(TimeOfDayCase{"AcrossMidnight", FixedClock::kMsPerDay - 60'000, 0},
+                      TimeOfDayCase{"SetBackAnHour", 10 * 3'600'000, -3'600'000},
+                      TimeOfDayCase{"SetForwardAnHour", 10 * 3'600'000, 3'600'000}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
     StartGame();
@@ -220,6 +240,39 @@ TEST_F(ChallengeTest, FailedWritesAreReportedAndPlayGoesOn) {
               (Events{"box:info:任务完成!", "box:info:刷新纪录!", "box:error:无法保存纪录文件!",
                       "ask:no:是否将乘余单词保存到临时词库？", "box:error:保存到临时词库失败!"}));
     EXPECT_EQ(ports.log.All().back(), "fade");
+}
+
+class UnreadRecordFileTest : public ChallengeTest {
+  protected:
+    std::filesystem::path ScoreFile() const { return Root() / "ScoreList.ini"; }
+
+    void SetUp() override {
+        ChallengeTest::SetUp();
+        std::filesystem::create_symlink("ScoreList.ini", ScoreFile());  // a link to itself
+        LaunchGame();
+        EXPECT_TRUE(ports.log.Contains("box:error:生成历史文件出错!"));
+        TheGame().MatchModeChosen();
+    }
+};
+
+TEST_F(UnreadRecordFileTest, IsNeverWrittenOver) {
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(ports.log.Only({"box:error"}), (Events{"box:error:无法保存纪录文件!"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(ScoreFile()));
+}
+
+TEST_F(UnreadRecordFileTest, ReadableAgainAtTheEndDecidesTheRecord) {
+    const std::string better =
+        "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.0</TMS><TMI>1157</TMI><ERR>0</ERR>\r\n";
+    std::filesystem::remove(ScoreFile());
+    WriteBytes(ScoreFile(), Utf8ToGbk(better));
+    StartChallenge();
+    ports.clock.Advance(60'000);
+    ClearBoard();
+    EXPECT_FALSE(ports.log.Contains("box:info:刷新纪录!"));
+    EXPECT_TRUE(ports.log.Only({"box:error"}).empty());
+    EXPECT_EQ(ReadText("ScoreList.ini"), better);
 }
 
 }  // namespace

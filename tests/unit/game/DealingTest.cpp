@@ -105,8 +105,18 @@ TEST_F(DealingTest, AnyCopyOfAWordPairsWithAnyCopyOfItsMeaning) {
     EXPECT_FALSE(TheGame().Cell(18).visible);
 }
 
-TEST_F(DealingTest, LibraryOfOnlyBlankLinesLeavesAnEmptyBoardWhileTheChallengeRuns) {
-    WriteLibrary(kLibrary, {"", "   ", "\t"});
+// Blank lines, and lines without "/" (their meaning could never be matched, so the round could
+// never be finished), count for the library's size but are never dealt: a draw that meets
+// one takes it out of the pool.
+struct UnusableLines {
+    const char* name;
+    std::vector<std::string> lines;
+};
+
+class UnusableLineTest : public DealingTest, public ::testing::WithParamInterface<UnusableLines> {};
+
+TEST_P(UnusableLineTest, LibraryOfOnlySuchLinesLeavesAnEmptyBoardWhileTheChallengeRuns) {
+    WriteLibrary(kLibrary, GetParam().lines);
     StartGame();
     StartChallenge();
     EXPECT_TRUE(VisibleCells().empty());
@@ -118,16 +128,22 @@ TEST_F(DealingTest, LibraryOfOnlyBlankLinesLeavesAnEmptyBoardWhileTheChallengeRu
     EXPECT_FALSE(TheGame().IsRunning());
 }
 
-TEST_F(DealingTest, BlankLinesCountForTheSizeButAreNeverDealt) {
+TEST_P(UnusableLineTest, CountForTheSizeButAreNeverDealt) {
     std::vector<std::string> lines = NumberedLines(18);
-    lines.insert(lines.begin() + 1, {"", "  ", "", "\t", ""});
+    lines.insert(lines.begin() + 1, GetParam().lines.begin(), GetParam().lines.end());
     WriteLibrary(kLibrary, lines);
     StartGame();
     StartChallenge();
-    EXPECT_TRUE(ports.log.Contains("info:《基础》总词汇量：23个"));
+    EXPECT_TRUE(ports.log.Contains("info:《基础》总词汇量：21个"));
     ASSERT_EQ(VisibleCells().size(), 36u);
     for (int cell : VisibleCells()) EXPECT_FALSE(TextOf(cell).empty()) << cell;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, UnusableLineTest,
+                         ::testing::Values(UnusableLines{"Blank", {"", "   ", "\t"}},
+                                           UnusableLines{"WithoutSlash",
+                                                         {"apple", "苹果", " word 意思 "}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DealingTest, DealFinishesAPendingDisappearanceFirst) {
     settings.hintDelay = true;

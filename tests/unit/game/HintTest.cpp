@@ -78,16 +78,19 @@ TEST_F(HintTest, PointsToTheLowestVisiblePartner) {
 }
 
 TEST_F(HintTest, WithoutAVisiblePartnerOnlyTheSoundPlays) {
-    // A line without "/" deals an empty word, which leaves its cell free, and a meaning that
-    // nothing pairs with.
-    WriteLibrary(kLibrary, {"nopair"});
+    // Eighteen lines are all dealt. Both "a" take the two "b", so the "d" of "d/b" has no
+    // partner left on the board.
+    std::vector<std::string> lines = NumberedLines(15);
+    lines.insert(lines.end(), {"a/b", "a/c", "d/b"});
+    WriteLibrary(kLibrary, lines);
     StartStudy();
-    ASSERT_EQ(TextOf(0), "nopair");
-    TheGame().CellClicked(0);
+    ClickPair("a", "b");
+    ClickPair("a", "b");
+    Click("d");
     ports.log.Clear();
     TheGame().HintClicked();
     EXPECT_EQ(ports.log.All(), Events{"sound:SndHint"});
-    TheGame().CellClicked(0);
+    Click("d");
     EXPECT_TRUE(ports.log.Contains("sound:sndCancel"));  // the selection stayed
 }
 

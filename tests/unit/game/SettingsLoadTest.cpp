@@ -32,15 +32,48 @@ class SettingsLoadTest : public GameFixture {
     }
 };
 
-TEST_F(SettingsLoadTest, MissingFileIsAnnouncedWrittenWithInitialValuesAndPlayGoesOn) {
+TEST_F(SettingsLoadTest, FirstStartChoosesTheFirstLibraryAndSaysWhatToDoNext) {
     std::filesystem::remove(ConfigFile());
+    WriteBytes(Root() / "ScoreList.ini",
+               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
+                         "<ERR>2</ERR>\r\n"));
     LaunchGame();
-    EXPECT_EQ(ports.log.All().front(), "box:info:配置文件未找到，自动生成!");
-    EXPECT_EQ(ReadSettings(StoredNow()), Settings{});
+    EXPECT_EQ(ports.log.Only({"box:", "info:", "error:"}),
+              (Events{"box:info:配置文件未找到，自动生成!",
+                      "info:选好词库和模式，然后点「新的挑战」。"}));
+    Settings firstStart;
+    firstStart.wordLib = 0;
+    EXPECT_EQ(ReadSettings(StoredNow()), firstStart);
     ExpectStartUpCompleted();
-    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, 0);
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Record), "2ERR/0:1:2.3(R)");
     EXPECT_TRUE(ports.log.Contains("move:19,7"));
     EXPECT_EQ(TheGame().CurrentSetup().options, Options{});
+    TheGame().StartClicked();
+    EXPECT_TRUE(TheGame().IsRunning());
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadSettings(StoredNow()).wordLib, 0);
+}
+
+TEST_F(SettingsLoadTest, FirstStartWithoutACatalogueChoosesNothing) {
+    std::filesystem::remove(ConfigFile());
+    std::filesystem::remove(Root() / "Lib" / GbkFileName(Utf8ToGbk("词库列表.ini")));
+    LaunchGame();
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadSettings(StoredNow()).wordLib, -1);
+}
+
+TEST_F(SettingsLoadTest, LaterStartKeepsAStoredChoiceOfNoLibrary) {
+    settings.wordLib = -1;
+    WriteSettings(settings);
+    LaunchGame();
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
+    EXPECT_TRUE(ports.log.Only({"info:"}).empty());
+    TheGame().StartClicked();
+    EXPECT_FALSE(TheGame().IsRunning());
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadSettings(StoredNow()).wordLib, -1);
 }
 
 TEST_F(SettingsLoadTest, StoredOptionsAreAppliedInOrderWithoutASound) {
@@ -122,30 +155,72 @@ TEST_F(SettingsLoadTest, SaveWritesTheControlsAndKeepsOtherLinesInPlace) {
                         "FontBoldChn=0", "TTS=0", "Music=0", "BlockSkin=2", "WordLib=-1"}));
 }
 
-TEST_F(SettingsLoadTest, DamagedFileGivesInitialNumbersAndKeepsItsLines) {
-    WriteBytes(ConfigFile(), "not a settings file");
-    LaunchGame();
-    ExpectStartUpCompleted();
-    EXPECT_TRUE(ports.log.Contains("move:19,7"));
-    EXPECT_TRUE(ports.log.Contains("skin:0"));
-    const LineList damaged =
-        SettingsStore(SplitLines(DecodeSettingsText("not a settings file"))).Lines();
-    TheGame().Shutdown();
-    const LineList saved = StoredNow().Lines();
-    ASSERT_GE(saved.size(), damaged.size());
-    EXPECT_EQ(LineList(saved.begin(), saved.begin() + damaged.size()), damaged);
-}
+// A settings file that cannot be read, or that names no setting, may be a player's settings
+// damaged or from elsewhere: play goes on with the initial values and the file is not
+// replaced at exit unless it reads by then.
+struct UnreadSettingsCase {
+    enum Kind { Folder, LinkToItself, Bytes };
+    const char* name;
+    Kind kind;
+    std::string bytes;
+};
 
-TEST_F(SettingsLoadTest, UnreadableFileLeavesTheInitialOptionsAndReportsTheFailedSave) {
-    std::filesystem::remove(ConfigFile());
-    std::filesystem::create_directories(ConfigFile());
+class UnreadSettingsTest : public SettingsLoadTest,
+                           public ::testing::WithParamInterface<UnreadSettingsCase> {
+  protected:
+    void SetUp() override {
+        SettingsLoadTest::SetUp();
+        std::filesystem::remove(ConfigFile());
+        switch (GetParam().kind) {
+            case UnreadSettingsCase::Folder:
+                std::filesystem::create_directories(ConfigFile());
+                break;
+            case UnreadSettingsCase::LinkToItself:
+                std::filesystem::create_symlink(ConfigFile().filename(), ConfigFile());
+                break;
+            case UnreadSettingsCase::Bytes:
+                WriteBytes(ConfigFile(), GetParam().bytes);
+                break;
+        }
+    }
+};
+
+TEST_P(UnreadSettingsTest, LeavesTheInitialOptionsAndIsNotWrittenOver) {
+    const auto kind = std::filesystem::symlink_status(ConfigFile()).type();
     LaunchGame();
     ExpectStartUpCompleted();
     EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_TRUE(ports.log.Contains("move:19,7"));
     EXPECT_EQ(TheGame().CurrentSetup().options, Options{});
     TheGame().Shutdown();
     EXPECT_EQ(ports.log.Only({"box:"}), Events{"box:error:无法保存配置文件!"});
+    if (GetParam().kind == UnreadSettingsCase::Bytes) {
+        EXPECT_EQ(ReadBytes(ConfigFile()), GetParam().bytes);
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(ConfigFile()).type(), kind);
 }
+
+TEST_P(UnreadSettingsTest, ReadableAgainAtExitGetsTheOptionsOverItsLines) {
+    LaunchGame();
+    TheGame().FontBoldToggled(false);
+    std::filesystem::remove_all(ConfigFile());
+    WriteStoreLines({"; mine", "Top=3"});
+    TheGame().Shutdown();
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_EQ(StoredNow().Lines(),
+              (LineList{"; mine", "Top=7", "Left=19", "HintDelay=1", "FontBold=0", "FontBoldChn=1",
+                        "TTS=0", "Music=1", "BlockSkin=0", "WordLib=-1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, UnreadSettingsTest,
+    ::testing::Values(UnreadSettingsCase{"Folder", UnreadSettingsCase::Folder, ""},
+                      UnreadSettingsCase{"LinkToItself", UnreadSettingsCase::LinkToItself, ""},
+                      UnreadSettingsCase{"RandomBytes", UnreadSettingsCase::Bytes,
+                                         std::string("\x93\x00\xFFZ\r\n\x7F", 7)},
+                      UnreadSettingsCase{"PlainText", UnreadSettingsCase::Bytes,
+                                         "not a settings file"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(SettingsLoadTest, StartUpShowsTheSingleLevelRecordOfTheStoredLibrary) {
     WriteBytes(Root() / "ScoreList.ini",

@@ -91,26 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeRow{"UnitsKeepLow32Bits", 50.0, "0:0:0.0", 705032704}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SpanRow {
-    const char* name;
-    int startMs;
-    int endMs;
-    int spanMs;
-};
-
-class RoundDaysTest : public testing::TestWithParam<SpanRow> {};
-
-TEST_P(RoundDaysTest, CountsTheTrueDuration) {
-    const SpanRow& row = GetParam();
-    EXPECT_EQ(TimeText(RoundDays(row.startMs, row.endMs)), TimeText(row.spanMs * kMs));
-    EXPECT_NEAR(RoundDays(row.startMs, row.endMs), row.spanMs * kMs, 1e-15);
+TEST(DurationDaysTest, CountsMillisecondsAsDays) {
+    EXPECT_NEAR(DurationDays(187'045), 187'045 * kMs, 1e-15);
+    EXPECT_EQ(TimeText(DurationDays(187'045)), "0:3:7.45");
+    EXPECT_EQ(DurationDays(0), 0.0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Statistics, RoundDaysTest,
-                         testing::Values(SpanRow{"WithinTheDay", 36'000'000, 36'187'045, 187'045},
-                                         SpanRow{"AcrossMidnight", 86'399'000, 2'000, 3'000},
-                                         SpanRow{"NoTimeAtAll", 5'000, 5'000, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glossimo

@@ -7,17 +7,19 @@ namespace glossimo::test {
 // A clock that stands still until the test moves it.
 class FixedClock : public Clock {
   public:
-    int LocalMsOfDay() const override { return localMs; }
+    long long SteadyMs() const override { return steadyMs; }
     int UtcMsOfDay() const override { return utcMs; }
 
-    // Moves both times on, wrapping at midnight.
+    // Time passes: both clocks move on, the time of day wrapping at midnight.
     void Advance(int ms) {
-        localMs = (localMs + ms) % kMsPerDay;
-        utcMs = (utcMs + ms) % kMsPerDay;
+        steadyMs += ms;
+        SetTimeOfDayBy(ms);
     }
+    // The time of day is set forward or back; the steady clock stays.
+    void SetTimeOfDayBy(int ms) { utcMs = ((utcMs + ms) % kMsPerDay + kMsPerDay) % kMsPerDay; }
 
     static constexpr int kMsPerDay = 86'400'000;
-    int localMs = 10 * 3'600'000;
+    long long steadyMs = 1'000'000;
     int utcMs = 2 * 3'600'000;
 };
 

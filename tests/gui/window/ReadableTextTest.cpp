@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
+
+#include "ShippedLib.h"
+#include "TextFit.h"
+#include "common/Gbk.h"
+#include "game/BoardCell.h"
+#include "game/Messages.h"
+#include "library/WordLibrary.h"
+#include "ui/CellPanel.h"
+#include "ui/ClickLabel.h"
+#include "ui/FontSubstitutes.h"
+#include "ui/MessageArea.h"
+
+namespace glossimo::test {
+namespace {
+
+class CellText : public ::testing::Test {
+  protected:
+    CellText() { RegisterFontSubstitutes(); }
+
+    // Places the text as a deal does, bold as a new player's options are.
+    void Place(const std::string& gbk, CellRole kind) {
+        BoardCell shown;
+        shown.text = gbk;
+        shown.kind = kind;
+        shown.visible = true;
+        shown.bold = true;
+        shown.colour = kind == CellRole::Word ? kWordColour : kMeaningColour;
+        cell.Show(shown, QPixmap());
+    }
+
+    // The faces that draw the characters from..from+length of the cell's text, as it is laid
+    // out for painting.
+    QSet<QString> FacesDrawing(int from, int length) const {
+        QTextLayout layout;
+        cell.TextLabel()->LayOut(layout);
+        QSet<QString> faces;
+        for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
+            faces.insert(run.rawFont().familyName().toLower());
+        }
+        return faces;
+    }
+
+    CellPanel cell{1, nullptr};
+};
+
+TEST_F(CellText, LatinLettersComeFromALatinFaceAndChineseFromTheChineseFace) {
+    const QString latin = QStringLiteral("tell Ill1 O0");
+    Place(UnicodeToGbk(latin + QStringLiteral(" 告诉")), CellRole::Word);
+    const QSet<QString> latinFaces = FacesDrawing(0, latin.size());
+    const QSet<QString> chineseFaces = FacesDrawing(latin.size() + 1, 2);
+    ASSERT_FALSE(latinFaces.isEmpty());
+    ASSERT_FALSE(chineseFaces.isEmpty());
+    EXPECT_FALSE(latinFaces.intersects(chineseFaces))
+        << "Latin from " << latinFaces.values().join(", ").toStdString() << ", Chinese from "
+        << chineseFaces.values().join(", ").toStdString();
+
+    Place(UnicodeToGbk(QStringLiteral("告诉")), CellRole::Meaning);
+    EXPECT_EQ(FacesDrawing(0, 2), chineseFaces) << "mixed and pure Chinese share one face";
+
+    Place(UnicodeToGbk(latin), CellRole::Word);
+    const QImage drawn = cell.TextLabel()->grab().toImage();
+    bool inked = false;
+    for (int y = 0; y < drawn.height() && !inked; ++y) {
+        for (int x = 0; x < drawn.width() && !inked; ++x) {
+            inked = drawn.pixelColor(x, y) == QColor(0, 0, 255);
+        }
+    }
+    EXPECT_TRUE(inked) << "the word is drawn in the cell";
+}
+
+// Every word and meaning of the libraries a new player gets shows whole in its cell: long
+// phrases and meanings wrap, none is cut at the bottom, no English word is split.
+TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
+    const std::optional<LineList> catalogue = LoadCatalogue(ShippedLibFolder());
+    ASSERT_TRUE(catalogue.has_value());
+    std::vector<std::string> cut;
+    int placed = 0;
+    for (const std::string& name : *catalogue) {
+        const std::optional<LineList> lines = LoadWordLibrary(ShippedLibFolder(), name);
+        ASSERT_TRUE(lines.has_value()) << Readable(name);
+        for (const std::string& line : *lines) {
+            const WordPair pair = SplitWordPair(line);
+            for (const auto& [text, kind] : {std::pair{pair.word, CellRole::Word},
+                                             std::pair{pair.meaning, CellRole::Meaning}}) {
+                Place(text, kind);
+                ++placed;
+                if (!ShowsWholeText(*cell.TextLabel())) {
+                    cut.push_back(Readable(text));
+                }
+            }
+        }
+    }
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+TEST(MessageAreaText, LongestMessagesShowWhole) {
+    RegisterFontSubstitutes();
+    MessageArea area(nullptr);
+    const std::optional<LineList> catalogue = LoadCatalogue(ShippedLibFolder());
+    ASSERT_TRUE(catalogue.has_value());
+    std::vector<std::string> messages{Texts().firstStartHint};
+    for (const std::string& name : *catalogue) {
+        messages.push_back(FinalResultText(name, 99999, 99999));
+    }
+    for (const std::string& message : messages) {
+        area.Show(GbkToUnicode(message), MessageArea::kInfoColour);
+        EXPECT_TRUE(ShowsWholeText(*area.Label())) << Readable(message);
+    }
+}
+
+}  // namespace
+}  // namespace glossimo::test
