@@ -1,8 +1,10 @@
 #include <QDir>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include "app/DataFolder.h"
+#include "app/ImportCommand.h"
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
 #include "audio/MediaMusicPlayer.h"
@@ -38,6 +40,11 @@ std::filesystem::path PrepareWorkingFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An import from the command line runs before, and instead of, any window.
+    if (const auto import = glossimo::ParseImportCommand(argc, argv)) {
+        const QCoreApplication app(argc, argv);
+        return glossimo::RunImportCommand(*import, PrepareWorkingFolder(), std::cout, std::cerr);
+    }
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");

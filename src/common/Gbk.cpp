@@ -6,25 +6,26 @@
 namespace glossimo {
 namespace {
 constexpr const char* kGbk = "GBK";
+constexpr const char* kGb18030 = "GB18030";
 
 QByteArray View(std::string_view bytes) {
     return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QString Decode(std::string_view gbk, bool* ok) {
+QString Decode(std::string_view gbk, const char* codec, bool* ok) {
     // The decoder silently drops a lead byte left at the very end. A line feed after the
     // bytes turns it into an invalid pair, shown as U+FFFD like any other broken sequence.
     QByteArray bytes = View(gbk);
     bytes.append('\n');
-    QStringDecoder decoder(kGbk, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(codec, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     text.chop(1);
     if (ok) *ok = decoder.isValid() && !decoder.hasError();
     return text;
 }
 
-QByteArray Encode(const QString& text, bool* ok) {
-    QStringEncoder encoder(kGbk, QStringEncoder::Flag::Stateless);
+QByteArray Encode(const QString& text, const char* codec, bool* ok) {
+    QStringEncoder encoder(codec, QStringEncoder::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (ok) *ok = encoder.isValid() && !encoder.hasError();
     return bytes;
@@ -32,11 +33,13 @@ QByteArray Encode(const QString& text, bool* ok) {
 }  // namespace
 
 QString GbkToUnicode(std::string_view gbk) {
-    return Decode(gbk, nullptr);
+    bool ok = false;
+    QString text = Decode(gbk, kGb18030, &ok);
+    return ok ? text : Decode(gbk, kGbk, nullptr);
 }
 
 std::string UnicodeToGbk(const QString& text) {
-    return Encode(text, nullptr).toStdString();
+    return Encode(text, kGb18030, nullptr).toStdString();
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
@@ -46,7 +49,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
 bool IsCleanGbk(std::string_view gbk) {
     bool decoded = false;
     bool encoded = false;
-    const QByteArray back = Encode(Decode(gbk, &decoded), &encoded);
+    const QByteArray back = Encode(Decode(gbk, kGbk, &decoded), kGbk, &encoded);
     return decoded && encoded && back == View(gbk);
 }
 

@@ -5,19 +5,25 @@
 #include <string>
 #include <string_view>
 
-// Conversion between the core's GBK bytes and Unicode, at the window's edge and for file names.
+// Conversion between the core's byte text and Unicode, at the window's edge and for file names.
+// The core's text is GB18030: byte for byte GBK for every character GBK has, and a four-byte
+// sequence for each character it lacks (IPA signs, traditional characters, accented letters),
+// so every GBK file is already core text and nothing a UTF-8 file holds is lost.
 namespace glossimo {
 
-// A byte sequence that is not GBK shows as U+FFFD; nothing is dropped.
+// Decoded as GB18030. Text that GB18030 refuses is decoded as GBK (code page 936, which gives
+// the single bytes 0x80 and 0xFF a meaning), so it shows as it always did; a byte sequence
+// that neither knows shows as U+FFFD; nothing is dropped.
 QString GbkToUnicode(std::string_view gbk);
 
-// Characters that GBK lacks become "?".
+// Encoded as GB18030: GBK bytes where GBK has the character, four bytes where it has not.
 std::string UnicodeToGbk(const QString& text);
 
-// The program's own texts are written in UTF-8 source; the core needs them as GBK bytes.
+// The program's own texts are written in UTF-8 source; the core needs them as its bytes.
 std::string Utf8ToGbk(std::string_view utf8);
 
-// True when the bytes decode as GBK without error and encode back to the same bytes.
+// True when the bytes are strictly GBK: they decode as GBK without error and encode back to
+// the same bytes (four-byte GB18030 sequences are not GBK).
 bool IsCleanGbk(std::string_view gbk);
 
 // A file named by GBK bytes (a catalogue name) is stored under the UTF-8 form of that name.

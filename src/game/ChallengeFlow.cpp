@@ -4,6 +4,7 @@
 #include "game/ChallengeHistory.h"
 #include "game/Dealing.h"
 #include "game/Messages.h"
+#include "game/MissedPairs.h"
 #include "game/StatusPanels.h"
 #include "library/WordLibrary.h"
 
@@ -16,6 +17,7 @@ void QuitChallenge(GameContext& game) {
     game.ports.background.DropPairLines();
     game.board.ShowAll(false);
     game.ShowInfo(Texts().challengeQuit);
+    SaveMissedWords(game, /*finished=*/false);
     EnableSetup(game, true);
     game.Play(SoundSlot::GameOver);
 }
@@ -26,6 +28,8 @@ void ResetCounters(GameContext& game) {
     state.elapsedTime = 0;
     state.errorCount = 0;
     state.pairsMatched = 0;
+    state.missedLines.clear();
+    state.cleanLines.clear();
     ShowAccuracy(game);
     ShowErrors(game);
     SetLevel(game, 1);

@@ -2,6 +2,7 @@
 
 #include "game/ChallengeFlow.h"
 #include "game/Dealing.h"
+#include "game/DroppedFiles.h"
 #include "game/GameContext.h"
 #include "game/Hint.h"
 #include "game/LibraryFormatting.h"
@@ -81,6 +82,10 @@ void Game::DropDownOpened() {
 }
 void Game::FormatLibraryClicked() {
     FormatSelectedLibrary(impl_->game);
+}
+
+void Game::FilesDropped(const std::vector<std::filesystem::path>& files) {
+    ImportDroppedFiles(impl_->game, files);
 }
 
 void Game::DisappearTimerFired() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "game/BoardCell.h"
 #include "game/Setup.h"
@@ -67,6 +68,8 @@ class Game {
     // The hidden library formatting tool; throws std::runtime_error when the file cannot be
     // read or written.
     void FormatLibraryClicked();
+    // Files dropped on the window: imported as new libraries (see ImportDroppedFiles).
+    void FilesDropped(const std::vector<std::filesystem::path>& files);
 
     // The platform's events.
     void DisappearTimerFired();

@@ -16,6 +16,20 @@ GameContext::GameContext(Ports ports, std::filesystem::path workDir)
       speech(ports.speech, ports.dialogs, ports.view),
       music(ports.music, ports.dialogs, this->workDir / kMusicFolder) {}
 
+void GameContext::ShowMessage(const std::string& text, MessageColour colour) {
+    shownMessage = text;
+    shownColour = colour;
+    ports.view.ShowMessage(text, colour);
+}
+
+void GameContext::AppendMessage(const std::string& line) {
+    if (shownMessage.empty()) {
+        ShowInfo(line);
+    } else {
+        ShowMessage(shownMessage + "\r\n" + line, shownColour);
+    }
+}
+
 std::filesystem::path GameContext::LibraryFolder() const {
     return workDir / kLibraryFolder;
 }

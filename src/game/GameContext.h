@@ -35,13 +35,20 @@ struct GameContext {
     ReadAloud speech;
     BackgroundMusic music;
 
+    // What the message area shows, as the rules last set it.
+    std::string shownMessage;
+    MessageColour shownColour = MessageColour::Info;
+
     std::filesystem::path LibraryFolder() const;
     std::filesystem::path ScoreFile() const;
     std::filesystem::path SettingsFile() const;
     std::filesystem::path HistoryFile() const;
 
-    void ShowInfo(const std::string& text) { ports.view.ShowMessage(text, MessageColour::Info); }
-    void ShowError(const std::string& text) { ports.view.ShowMessage(text, MessageColour::Error); }
+    void ShowInfo(const std::string& text) { ShowMessage(text, MessageColour::Info); }
+    void ShowError(const std::string& text) { ShowMessage(text, MessageColour::Error); }
+    // A line under the message area's text, in its colour.
+    void AppendMessage(const std::string& line);
+    void ShowMessage(const std::string& text, MessageColour colour);
     void Play(SoundSlot slot) { ports.sounds.Play(slot); }
     void ShowSetup() { ports.view.ShowSetup(setup); }
 };

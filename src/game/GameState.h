@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/BoardCell.h"
 
@@ -32,6 +33,10 @@ struct GameState {
     std::array<std::string, kCellCount> cellTexts;  // an empty entry is a free cell
     double elapsedTime = 0;                         // days, summed over finished rounds
     long long roundStartMs = 0;                     // steady-clock ms of the current deal
+    // Library lines of this challenge for the missed-words library: those that cost an error
+    // (a mismatch's two pairs, a hinted pair) and those matched without one, in order.
+    std::vector<std::string> missedLines;
+    std::vector<std::string> cleanLines;
 };
 
 }  // namespace glossimo

@@ -4,6 +4,7 @@
 
 #include "game/Matching.h"
 #include "game/Messages.h"
+#include "game/MissedPairs.h"
 #include "game/PairTest.h"
 #include "game/StatusPanels.h"
 
@@ -40,7 +41,11 @@ void GiveHint(GameContext& game) {
         return;
     }
     game.Play(SoundSlot::Hint);
-    if (const auto partner = FindPartner(game)) ShowPartner(game, *partner);
+    if (const auto partner = FindPartner(game)) {
+        RememberHinted(game, *FindPair(game.roundPairs, game.state.selectedText,
+                                       game.board.Cell(*partner).text));
+        ShowPartner(game, *partner);
+    }
 }
 
 }  // namespace glossimo

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "common/FileIo.h"
+#include "common/TextFile.h"
 #include "game/Messages.h"
 #include "library/LibraryFormatter.h"
 #include "library/WordLibrary.h"
@@ -11,11 +11,14 @@ namespace glossimo {
 
 void FormatSelectedLibrary(GameContext& game) {
     const auto file = LibraryFilePath(game.LibraryFolder(), game.setup.LibraryText());
-    std::optional<LineList> lines = file ? LoadLines(*file) : std::nullopt;
-    if (!lines) throw std::runtime_error(Texts().formatReadFailed);
-    game.wordPool = std::move(*lines);
+    std::optional<TextLines> text = file ? LoadTextLines(*file) : std::nullopt;
+    if (!text) throw std::runtime_error(Texts().formatReadFailed);
+    game.wordPool = std::move(text->lines);
     for (std::string& line : game.wordPool) line = FormatLibraryLine(line);
-    if (!SaveLines(*file, game.wordPool)) throw std::runtime_error(Texts().formatWriteFailed);
+    // The file keeps its encoding: a GBK library stays GBK, a UTF-8 one UTF-8.
+    if (!SaveTextLines(*file, game.wordPool, text->encoding)) {
+        throw std::runtime_error(Texts().formatWriteFailed);
+    }
 }
 
 }  // namespace glossimo

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/Messages.h"
+#include "game/MissedPairs.h"
 #include "game/PairTest.h"
 #include "game/RoundEnd.h"
 #include "game/SpokenText.h"
@@ -54,6 +55,7 @@ void RemovePair(GameContext& game, CellPair pair) {
 }
 
 void Match(GameContext& game, const WordPair& matched, CellPair cells) {
+    RememberMatched(game, matched);
     game.speech.Say(SpokenWord(matched.word));
     RemovePair(game, cells);
     const std::string pairLine = matched.word + " = " + matched.meaning;
@@ -74,6 +76,7 @@ void SecondClick(GameContext& game, int index) {
     if (matched) {
         Match(game, *matched, CellPair{state.selectedCell, index});
     } else {
+        RememberMismatch(game, state.selectedCell, index);
         Mismatch(game);
     }
 }

@@ -32,6 +32,8 @@ Messages BuildTexts() {
     m.formatReadFailed = Utf8ToGbk("无法读取所选词库文件!");
     m.formatWriteFailed = Utf8ToGbk("无法写入所选词库文件!");
     m.caption = std::string(kWindowCaption);
+    m.importRefused = Utf8ToGbk("挑战进行中，不能导入词库!");
+    m.missedWordsSaveFailed = Utf8ToGbk("无法保存错词本!");
     return m;
 }
 
@@ -56,6 +58,14 @@ std::string LibrarySizeText(std::string_view library, int size) {
 std::string FinalResultText(std::string_view library, int size, long long estimate) {
     return LibrarySizeText(library, size) +
            Framed(";\r\n本次游戏中测试出您所掌握的词汇量为：", estimate, "个。");
+}
+
+std::string MissedWordsText(int added, int removed) {
+    std::string text = Utf8ToGbk("错词本：");
+    if (added > 0) text += Framed("新增", added, "对");
+    if (added > 0 && removed > 0) text += Utf8ToGbk("，");
+    if (removed > 0) text += Framed("移出", removed, "对");
+    return text;
 }
 
 std::string LevelPanelText(int level) {

@@ -37,6 +37,9 @@ struct Messages {
     std::string formatReadFailed;
     std::string formatWriteFailed;
     std::string caption;
+    // Imports and the missed-words library, in the message area.
+    std::string importRefused;
+    std::string missedWordsSaveFailed;
 };
 
 const Messages& Texts();
@@ -52,6 +55,9 @@ std::string LevelAnnouncement(int level);
 std::string LibrarySizeText(std::string_view library, int size);
 // The start text followed by ";", a line break and the vocabulary estimate.
 std::string FinalResultText(std::string_view library, int size, long long estimate);
+
+// "错词本：新增n对", "错词本：移出n对", or both, joined by "，".
+std::string MissedWordsText(int added, int removed);
 
 // The status panels.
 std::string LevelPanelText(int level);

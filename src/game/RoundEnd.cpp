@@ -4,6 +4,7 @@
 #include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
 #include "game/Messages.h"
+#include "game/MissedPairs.h"
 #include "game/Statistics.h"
 #include "game/StatusPanels.h"
 #include "library/WordLibrary.h"
@@ -24,6 +25,7 @@ void CompleteChallenge(GameContext& game) {
     EnableSetup(game, true);
     ShowFinalResults(game);
     RecordChallengeHistory(game, ChallengeOutcome::Finished);
+    SaveMissedWords(game, /*finished=*/true);
     OfferTemporaryLibrary(game);
     game.ports.background.ShowNextBackground();
 }

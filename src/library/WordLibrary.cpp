@@ -1,13 +1,18 @@
 #include "library/WordLibrary.h"
 
 #include "common/ByteText.h"
-#include "common/FileIo.h"
 #include "common/Gbk.h"
+#include "common/TextFile.h"
 
 namespace glossimo {
 namespace {
-const std::filesystem::path kCatalogueFile = u8"词库列表.ini";
 const std::filesystem::path kTemporaryLibraryFile = u8"临时词库.ini";
+
+std::optional<LineList> LoadLinesOfText(const std::filesystem::path& path) {
+    std::optional<TextLines> text = LoadTextLines(path);
+    if (!text) return std::nullopt;
+    return std::move(text->lines);
+}
 
 // The test runs on the decoded name: a GBK trail byte may equal "\" (0x5C), so a test on the
 // raw bytes would refuse ordinary Chinese names. A NUL would cut the name short in the system
@@ -39,15 +44,19 @@ std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
                                         std::string_view catalogueName) {
     const std::optional<std::filesystem::path> path = LibraryFilePath(libFolder, catalogueName);
     if (!path) return std::nullopt;
-    return LoadLines(*path);
+    return LoadLinesOfText(*path);
+}
+
+std::filesystem::path CatalogueFile(const std::filesystem::path& libFolder) {
+    return libFolder / u8"词库列表.ini";
 }
 
 std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder) {
-    return LoadLines(libFolder / kCatalogueFile);
+    return LoadLinesOfText(CatalogueFile(libFolder));
 }
 
 bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines) {
-    return SaveLines(libFolder / kTemporaryLibraryFile, lines);
+    return SaveTextLines(libFolder / kTemporaryLibraryFile, lines, TextEncoding::Gbk);
 }
 
 }  // namespace glossimo

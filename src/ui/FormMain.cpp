@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +42,15 @@ constexpr QSize kClientSize{753, 521};
 constexpr QPoint kFormPosition{19, 7};
 constexpr int kDisappearDelayMs = 1000;
 static_assert(WindowPictures::kBackgroundCount == BoardBackground::kSourceCount);
+
+// The local files among what is dragged; links to elsewhere are not files to import.
+std::vector<std::filesystem::path> LocalFiles(const QMimeData* data) {
+    std::vector<std::filesystem::path> files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) files.emplace_back(url.toLocalFile().toStdString());
+    }
+    return files;
+}
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -80,6 +92,7 @@ void FormMain::SetUpWindow() {
     setObjectName("FormMain");
     setFixedSize(kClientSize);
     move(kFormPosition);
+    setAcceptDrops(true);
     look::SetBackground(this, look::kMoneyGreen);
     setFont(look::PixelFont(look::kSong, 11, false));
 }
@@ -94,6 +107,17 @@ void FormMain::ShowPictures(const WindowPictures& shown) {
 
 void FormMain::Start() {
     game_->Start();
+}
+
+void FormMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FormMain::dropEvent(QDropEvent* event) {
+    const std::vector<std::filesystem::path> files = LocalFiles(event->mimeData());
+    if (files.empty()) return;
+    event->acceptProposedAction();
+    game_->FilesDropped(files);
 }
 
 void FormMain::MusicNotified() {

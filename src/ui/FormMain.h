@@ -85,6 +85,9 @@ class FormMain : public QWidget, public GameView {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dragged onto the window are imported as word libraries.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void SetUpWindow();

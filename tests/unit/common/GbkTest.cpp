@@ -23,10 +23,28 @@ TEST(GbkTest, AsciiIsUnchanged) {
     EXPECT_EQ(GbkToUnicode("look after sb/"), QString("look after sb/"));
 }
 
-TEST(GbkTest, CharacterGbkLacksBecomesQuestionMark) {
-    EXPECT_EQ(Utf8ToGbk("a\xED\x95\x9C"
-                        "b"),
-              "a?b");  // a Hangul syllable
+TEST(GbkTest, CharacterGbkLacksGetsItsFourByteSequence) {
+    const std::string hangul = Utf8ToGbk(
+        "a\xED\x95\x9C"
+        "b");
+    EXPECT_EQ(hangul,
+              "a\x83\x36\x84\x33"
+              "b");
+    EXPECT_EQ(GbkToUnicode(hangul).toStdString(),
+              "a\xED\x95\x9C"
+              "b");
+    EXPECT_FALSE(IsCleanGbk(hangul));
+}
+
+TEST(GbkTest, IpaTraditionalAndAccentedLettersSurvive) {
+    const std::string text = "ə æ ʃ ŋ ː 書 café";
+    EXPECT_EQ(GbkToUnicode(Utf8ToGbk(text)).toStdString(), text);
+}
+
+// Code page 936 gives single bytes a meaning that GB18030 lacks; they show as before.
+TEST(GbkTest, BytesOnlyGbkKnowsShowAsGbk) {
+    EXPECT_EQ(GbkToUnicode("\x80"), QString::fromUtf8("€"));
+    EXPECT_EQ(GbkToUnicode("a\x80\xD1\xA7"), QString::fromUtf8("a€学"));
 }
 
 struct InvalidCase {

@@ -17,6 +17,17 @@ TEST_F(FormattingTest, RewritesTheChosenLibraryInPlace) {
     EXPECT_EQ(ReadText("Lib/基础.ini"), "apple / 苹果\r\nlook up / 查阅\r\nready/准备好的\r\n");
 }
 
+TEST_F(FormattingTest, AUtf8LibraryStaysUtf8WithItsIpa) {
+    WriteBytes(LibFile(kLibrary),
+               "\xEF\xBB\xBF"
+               "ship [ʃɪp] 船\nsing [sɪŋ] 唱\n");
+    StartGame();
+    TheGame().FormatLibraryClicked();
+    EXPECT_EQ(ReadBytes(LibFile(kLibrary)),
+              "\xEF\xBB\xBF"
+              "ship / 船\r\nsing / 唱\r\n");
+}
+
 TEST_F(FormattingTest, ConvertedLinesArePlayable) {
     std::vector<std::string> raw;
     for (const std::string& line : NumberedLines(18)) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/GameContext.h"
+#include "library/WordLibrary.h"
+
+// Keeping the pairs that cost errors for the missed-words library.
+namespace glossimo {
+
+// The library lines of the two cells of a mismatch: each cell's text is looked up among the
+// round's lines on its own side (a word cell's text before the "/", a meaning's after it).
+void RememberMismatch(GameContext& game, int firstCell, int secondCell);
+// A hinted pair, or a matched one: the line rebuilt from its word and meaning.
+void RememberHinted(GameContext& game, const WordPair& pair);
+void RememberMatched(GameContext& game, const WordPair& pair);
+
+// The end of a challenge, finished or quit: the missed lines join the missed-words library;
+// after a finished challenge of that library itself, the lines matched without an error leave
+// it. A line in the message area, under what it shows, tells how many were added or removed.
+void SaveMissedWords(GameContext& game, bool finished);
+
+}  // namespace glossimo

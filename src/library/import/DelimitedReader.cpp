@@ -1,0 +1,73 @@
+#include "library/import/DelimitedReader.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace glossimo {
+namespace {
+// Collects libcsv's fields into pairs. The parser is fed line by line so that every row can
+// be given the line it starts on.
+class RowCollector {
+  public:
+    SourcePairs pairs;
+    int currentLine = 0;
+
+    static void FieldEnded(void* field, size_t size, void* self) {
+        static_cast<RowCollector*>(self)->AddField(static_cast<const char*>(field), size);
+    }
+    static void RowEnded(int, void* self) { static_cast<RowCollector*>(self)->EndRow(); }
+
+  private:
+    void AddField(const char* data, size_t size) {
+        const std::string_view field(data ? data : "", data ? size : 0);
+        if (fields_ == 0) {
+            // The row started above the line where its first field ends by the line breaks
+            // inside that (quoted) field. A quote left open to the end of the file holds the
+            // last line's own break as well.
+            const auto breaks = static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+            row_ = {std::max(1, currentLine - breaks), std::string(field), {}, false};
+        } else if (fields_ == 1) {
+            row_.second = field;
+            row_.hasSecond = true;
+        }
+        ++fields_;
+    }
+
+    void EndRow() {
+        if (fields_ > 0) pairs.push_back(std::move(row_));
+        fields_ = 0;
+    }
+
+    SourcePair row_;
+    int fields_ = 0;
+};
+
+// Only the space trims unquoted fields: a tab may be the separator itself.
+int IsSpace(unsigned char c) {
+    return c == ' ';
+}
+}  // namespace
+
+SourcePairs ReadDelimited(std::string_view coreText, char separator) {
+    csv_parser parser;
+    if (csv_init(&parser, 0) != 0) return {};
+    const std::unique_ptr<csv_parser, void (*)(csv_parser*)> owner(&parser, csv_free);
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
+    csv_set_space_func(&parser, IsSpace);
+    RowCollector rows;
+    size_t start = 0;
+    while (start < coreText.size()) {
+        const size_t end = std::min(coreText.find('\n', start), coreText.size() - 1) + 1;
+        ++rows.currentLine;
+        csv_parse(&parser, coreText.data() + start, end - start, RowCollector::FieldEnded,
+                  RowCollector::RowEnded, &rows);
+        start = end;
+    }
+    csv_fini(&parser, RowCollector::FieldEnded, RowCollector::RowEnded, &rows);
+    return std::move(rows.pairs);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "library/import/SourcePair.h"
+
+namespace glossimo {
+
+// Rows of separated text as RFC 4180 describes them (fields in double quotes may hold the
+// separator, doubled quotes and line breaks), with `separator` between fields: comma,
+// semicolon or tab. The first two fields of each row; further fields are ignored. Blank lines
+// give nothing. Unquoted fields lose surrounding spaces.
+SourcePairs ReadDelimited(std::string_view coreText, char separator);
+
+}  // namespace glossimo

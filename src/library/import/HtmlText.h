@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glossimo {
+
+// An HTML field of a flash-card export as plain core text: "<br>" (any case, with or without
+// "/") becomes a space, other tags go, and the entities &amp; &lt; &gt; &quot; &apos; &nbsp;
+// and numeric ones (&#233; &#x4E2D;) become their characters. An unknown or unterminated
+// entity and a "<" without a ">" after it stay as they are.
+std::string HtmlToPlainText(std::string_view html);
+
+}  // namespace glossimo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/import/ImportedWords.h"
+
+namespace glossimo {
+
+struct ImportOutcome {
+    enum class Status {
+        Imported,
+        Unreadable,  // the file could not be read
+        NoPairs,     // the file held no pair; nothing was written
+        WriteFailed  // the library or the catalogue could not be written; nothing was kept
+    };
+    Status status = Status::Imported;
+    std::string library;  // the new library's name (core text), when imported
+    int pairs = 0;
+    std::vector<SkippedLine> skipped;
+};
+
+// Imports the file `source` (see ImportWords) as a new library Lib/<name>.ini in library
+// lines, GBK where every character fits (see ToFileBytes), and appends the name to the
+// catalogue. `name` (core text) is the wished-for name; empty takes the file's base name.
+// The name is cleaned (see CleanLibraryName) and never replaces an existing library or the
+// catalogue: "<name> (2)", "(3)" and so on are tried instead.
+ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
+                            const std::filesystem::path& source, std::string_view name);
+
+// The name without what a file name cannot hold ("/", "\", ":", "*", "?", "\"", "<", ">",
+// "|" and control characters) and without surrounding spaces and dots; "导入词库" when nothing
+// is left.
+std::string CleanLibraryName(std::string_view name);
+
+}  // namespace glossimo

@@ -1,0 +1,57 @@
+#include "records/MissedWords.h"
+
+#include <algorithm>
+#include <system_error>
+#include <unordered_set>
+
+#include "common/Gbk.h"
+#include "common/TextFile.h"
+#include "library/CatalogueEntry.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo {
+namespace {
+int AddMissing(LineList& lines, const LineList& missed) {
+    std::unordered_set<std::string> present(lines.begin(), lines.end());
+    int added = 0;
+    for (const std::string& line : missed) {
+        if (!present.insert(line).second) continue;
+        lines.push_back(line);
+        ++added;
+    }
+    return added;
+}
+
+int RemoveLearnt(LineList& lines, const LineList& learnt) {
+    const std::unordered_set<std::string> gone(learnt.begin(), learnt.end());
+    const auto kept = std::remove_if(lines.begin(), lines.end(),
+                                     [&](const std::string& line) { return gone.contains(line); });
+    const auto removed = static_cast<int>(lines.end() - kept);
+    lines.erase(kept, lines.end());
+    return removed;
+}
+}  // namespace
+
+const std::string& MissedWordsLibraryName() {
+    static const std::string name = Utf8ToGbk("错词本");
+    return name;
+}
+
+std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& libFolder,
+                                                   const LineList& missed, const LineList& learnt) {
+    const std::filesystem::path file = *LibraryFilePath(libFolder, MissedWordsLibraryName());
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file, error);
+    std::optional<TextLines> text = LoadTextLines(file);
+    if (!text && exists) return std::nullopt;
+    if (!text) text.emplace();
+    MissedWordsChange change;
+    change.added = AddMissing(text->lines, missed);
+    change.removed = RemoveLearnt(text->lines, learnt);
+    if (change.added == 0 && change.removed == 0) return change;
+    if (!SaveTextLines(file, text->lines, text->encoding)) return std::nullopt;
+    if (!exists) AddToCatalogue(libFolder, MissedWordsLibraryName());
+    return change;
+}
+
+}  // namespace glossimo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/LineList.h"
+
+namespace glossimo {
+
+// The missed-words library: every library line that cost the player an error, kept as a
+// library of its own, Lib/错词本.ini, so that the mistakes become the next lesson.
+
+// Its catalogue name, "错词本", as core text.
+const std::string& MissedWordsLibraryName();
+
+struct MissedWordsChange {
+    int added = 0;
+    int removed = 0;
+};
+
+// Appends the `missed` lines that the file lacks, in order and each once, then takes out
+// every line equal to one of `learnt`. The file keeps its encoding (GBK when it is created)
+// and is replaced atomically; a new file's name is appended to the catalogue. Nothing is
+// written when nothing changes. Nothing is returned when the file exists but cannot be read,
+// or cannot be written.
+std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& libFolder,
+                                                   const LineList& missed, const LineList& learnt);
+
+}  // namespace glossimo

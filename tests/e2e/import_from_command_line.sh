@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Imports word lists with the real program's command line, with no display at all: a window
+# would abort the program. Checks the report, the exit status and the files written.
+# Usage: import_from_command_line.sh <glossimo> <fixtures folder>
+set -euo pipefail
+
+game=$1
+fixtures=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch/home XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+folder=$XDG_DATA_HOME/glossimo
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$("$game" --import "$fixtures/csv-quoted.csv" "$fixtures/kvtml-swapped.kvtml" --name 水果) ||
+  fail "the import of two good files exited with $?"
+expected=$'《水果》：导入4对，跳过0行\n《水果 (2)》：导入2对，跳过1行（第14行：缺少单词）'
+[ "$out" = "$expected" ] || fail "report was: $out"
+[ "$(iconv -f GBK -t UTF-8 "$folder/Lib/水果 (2).ini")" = $'apple/苹果\r\npear/梨\r' ] ||
+  fail "the KVTML library holds: $(cat "$folder/Lib/水果 (2).ini")"
+tail -n 2 "$folder/Lib/词库列表.ini" | iconv -f GBK -t UTF-8 | grep -qx $'水果 (2)\r' ||
+  fail "the catalogue does not end with the new libraries"
+
+status=0
+"$game" --import "$scratch/missing.csv" 2>"$scratch/err" || status=$?
+[ "$status" -ne 0 ] || fail "a missing file was reported as imported"
+grep -q '无法读取文件：missing.csv' "$scratch/err" || fail "no clear message: $(cat "$scratch/err")"
+echo "command-line import: OK"

@@ -1,0 +1,75 @@
+#include "common/MultiByte.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+// "ə" is the four-byte sequence 81 30 AC 35; "乕" is the GBK pair 81 5B, whose trail byte is "[".
+const std::string kSchwa = Utf8ToGbk("ə");
+const std::string kTrailBracket = Utf8ToGbk("乕");
+
+TEST(MultiByteTest, SequencesAreWhatWeThinkTheyAre) {
+    EXPECT_EQ(kSchwa, "\x81\x30\xAC\x35");
+    EXPECT_EQ(kTrailBracket, "\x81\x5B");
+}
+
+struct WidthCase {
+    const char* name;
+    std::string text;
+    std::size_t width;
+};
+
+class CharacterWidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(CharacterWidthTest, OfTheCharacterAtTheStart) {
+    EXPECT_EQ(CharacterWidth(GetParam().text, 0), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CharacterWidthTest,
+                         ::testing::Values(WidthCase{"Ascii", "a", 1},
+                                           WidthCase{"GbkPair", "\xD1\xA7", 2},
+                                           WidthCase{"TrailLikeBracket", "\x81\x5B", 2},
+                                           WidthCase{"FourBytes", "\x81\x30\xAB\x36", 4},
+                                           WidthCase{"FourBytesCutShort", "\x81\x30\xAB", 1},
+                                           WidthCase{"LeadThenDigitThenAscii", "\x81\x30x", 1},
+                                           WidthCase{"LeadThenSpace", "\xD1 ", 1},
+                                           WidthCase{"LeadAtTheEnd", "\xD1", 1},
+                                           WidthCase{"StrayHighByte", "\x80", 1}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(MultiByteTest, FindCharacterSkipsTrailBytesAndFourByteSequences) {
+    const std::string text = kTrailBracket + "a" + kSchwa + "[b]";
+    EXPECT_EQ(FindCharacter(text, '['), 7u);
+    EXPECT_EQ(FindCharacter(text, ']'), 9u);
+    EXPECT_EQ(FindCharacter(text, '0'), std::string_view::npos);  // the digit inside "ə"
+    EXPECT_EQ(FindCharacter(text, '[', 8), std::string_view::npos);
+}
+
+struct CutCase {
+    const char* name;
+    std::string text;
+    std::size_t maxBytes;
+    std::string kept;
+};
+
+class CutAtCharacterTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutAtCharacterTest, SplitsNoCharacter) {
+    EXPECT_EQ(CutAtCharacter(GetParam().text, GetParam().maxBytes), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CutAtCharacterTest,
+                         ::testing::Values(CutCase{"ShortTextWhole", "ab", 5, "ab"},
+                                           CutCase{"AtAsciiBoundary", "abc", 2, "ab"},
+                                           CutCase{"BeforeAPair", "a\xD1\xA7", 2, "a"},
+                                           CutCase{"BeforeFourBytes", "a" + kSchwa, 4, "a"},
+                                           CutCase{"AfterFourBytes", "a" + kSchwa + "b", 5,
+                                                   "a" + kSchwa},
+                                           CutCase{"Zero", "abc", 0, ""}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo

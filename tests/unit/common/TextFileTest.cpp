@@ -1,0 +1,108 @@
+#include "common/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+struct DetectCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+};
+
+class DetectEncodingTest : public ::testing::TestWithParam<DetectCase> {};
+
+TEST_P(DetectEncodingTest, FromTheBytes) {
+    EXPECT_EQ(DetectEncoding(GetParam().bytes), GetParam().encoding);
+}
+
+// "学习" in GBK (D1 A7 CF B0) happens to be valid UTF-8 of two-byte sequences, as Chinese
+// in UTF-8 never is; "苹果" (C6 BB B9 FB) is no UTF-8; "酄丂" (E0 A0 81 40) is UTF-8 with a
+// three-byte sequence.
+INSTANTIATE_TEST_SUITE_P(
+    Files, DetectEncodingTest,
+    ::testing::Values(
+        DetectCase{"Bom",
+                   "\xEF\xBB\xBF"
+                   "a/b",
+                   TextEncoding::Utf8WithBom},
+        DetectCase{"BomAlone", "\xEF\xBB\xBF", TextEncoding::Utf8WithBom},
+        DetectCase{"Utf8MultiByte", "a/\xE8\x8B\xB9", TextEncoding::Utf8},
+        DetectCase{"AsciiOnly", "a/b\r\n", TextEncoding::Gbk},
+        DetectCase{"Empty", "", TextEncoding::Gbk},
+        DetectCase{"GbkValidUtf8OnlyInItsAscii", "apple/\xC6\xBB\xB9\xFB", TextEncoding::Gbk},
+        DetectCase{"Utf8CutInTheMiddle", "a/\xE8\x8B", TextEncoding::Gbk},
+        DetectCase{"GbkThatIsUtf8OfTwoByteSequences", "study/\xD1\xA7\xCF\xB0", TextEncoding::Gbk},
+        DetectCase{"Utf8WithoutChineseTakenAsGbk", "caf\xC3\xA9", TextEncoding::Gbk},
+        DetectCase{"GbkThatIsUtf8WithAThreeByteSequence", "\xE0\xA0\x81\x40", TextEncoding::Utf8}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TextFileTest, GbkStaysAsItIsAndUtf8BecomesCoreText) {
+    const std::string gbk = "apple/\xC6\xBB\xB9\xFB";
+    EXPECT_EQ(ToCoreText(gbk, TextEncoding::Gbk), gbk);
+    EXPECT_EQ(ToCoreText("apple/苹果", TextEncoding::Utf8), gbk);
+    EXPECT_EQ(ToCoreText("\xEF\xBB\xBF"
+                         "apple/苹果",
+                         TextEncoding::Utf8WithBom),
+              gbk);
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::string coreText;
+    TextEncoding encoding;
+    std::string fileBytes;
+};
+
+class ToFileBytesTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ToFileBytesTest, WritesWhatReadsBackTheSame) {
+    const std::string bytes = ToFileBytes(GetParam().coreText, GetParam().encoding);
+    EXPECT_EQ(bytes, GetParam().fileBytes);
+    EXPECT_EQ(ToCoreText(bytes, DetectEncoding(bytes)), GetParam().coreText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToFileBytesTest,
+    ::testing::Values(
+        RoundTripCase{"GbkStaysGbk", "apple/\xC6\xBB\xB9\xFB", TextEncoding::Gbk,
+                      "apple/\xC6\xBB\xB9\xFB"},
+        RoundTripCase{"OutsideGbkStaysGb18030", Utf8ToGbk("schwa/ə 中"), TextEncoding::Gbk,
+                      Utf8ToGbk("schwa/ə 中")},
+        RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", "\xE0\xA0\x81\x40", TextEncoding::Gbk,
+                      "\xEF\xBB\xBF"
+                      "酄丂"},
+        RoundTripCase{"Utf8StaysUtf8", Utf8ToGbk("schwa/ə 中"), TextEncoding::Utf8, "schwa/ə 中"},
+        RoundTripCase{"Utf8WithoutChineseWouldReadAsGbkGetsABom", Utf8ToGbk("café"),
+                      TextEncoding::Utf8,
+                      "\xEF\xBB\xBF"
+                      "café"},
+        RoundTripCase{"Utf8KeepsItsBom", Utf8ToGbk("schwa/ə"), TextEncoding::Utf8WithBom,
+                      "\xEF\xBB\xBF"
+                      "schwa/ə"}),
+    [](const auto& info) { return info.param.name; });
+
+class TextLinesTest : public test::TempFolderTest {};
+
+TEST_F(TextLinesTest, LoadAndSaveKeepTheEncoding) {
+    const std::filesystem::path file = Root() / "lib.ini";
+    WriteBytes(file,
+               "\xEF\xBB\xBF"
+               "book/書\nship/ʃɪp");
+    const std::optional<TextLines> text = LoadTextLines(file);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->encoding, TextEncoding::Utf8WithBom);
+    EXPECT_EQ(text->lines, (LineList{Utf8ToGbk("book/書"), Utf8ToGbk("ship/ʃɪp")}));
+    ASSERT_TRUE(SaveTextLines(file, text->lines, text->encoding));
+    EXPECT_EQ(ReadBytes(file),
+              "\xEF\xBB\xBF"
+              "book/書\r\nship/ʃɪp\r\n");
+    EXPECT_FALSE(LoadTextLines(Root() / "missing.ini").has_value());
+}
+
+}  // namespace
+}  // namespace glossimo

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "common/Gbk.h"
+
+namespace glossimo::test {
+namespace {
+
+class DroppedFilesTest : public GameFixture {
+  protected:
+    std::filesystem::path Source(const char* name, std::string_view bytes) const {
+        const std::filesystem::path file = Root() / name;
+        WriteBytes(file, bytes);
+        return file;
+    }
+
+    std::string SelectedLibrary() const {
+        return GbkToUnicode(TheGame().CurrentSetup().LibraryText()).toStdString();
+    }
+};
+
+TEST_F(DroppedFilesTest, ImportsEachFileReportsAndSelectsTheLastOne) {
+    StartGame();
+    TheGame().FilesDropped(
+        {Source("fruit.csv", "English,中文\napple,苹果\n,\n"), Source("verbs.txt", "run\t跑\n")});
+    EXPECT_EQ(ports.log.Only({"info:", "error:"}),
+              (std::vector<std::string>{
+                  "info:《fruit》：导入1对，跳过1行\r\n《verbs》：导入1对，跳过0行"}));
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\nfruit\r\nverbs\r\n");
+    EXPECT_EQ(SelectedLibrary(), "verbs");
+    EXPECT_EQ(ReadText("Lib/fruit.ini"), "apple/苹果\r\n");
+}
+
+TEST_F(DroppedFilesTest, AFailedFileIsReportedInTheErrorColour) {
+    StartGame();
+    TheGame().FilesDropped({Source("words.txt", "a/甲\n"), Root() / "missing.csv"});
+    EXPECT_EQ(ports.log.Only({"info:", "error:"}),
+              (std::vector<std::string>{
+                  "error:《words》：导入1对，跳过0行\r\n无法读取文件：missing.csv"}));
+    EXPECT_EQ(SelectedLibrary(), "words");
+}
+
+TEST_F(DroppedFilesTest, IsRefusedDuringAChallenge) {
+    StartGame();
+    StartChallenge();
+    ports.log.Clear();
+    TheGame().FilesDropped({Source("words.txt", "a/甲\n")});
+    EXPECT_EQ(ports.log.All(), (std::vector<std::string>{"error:挑战进行中，不能导入词库!"}));
+    EXPECT_FALSE(std::filesystem::exists(LibFile("words")));
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n");
+}
+
+}  // namespace
+}  // namespace glossimo::test

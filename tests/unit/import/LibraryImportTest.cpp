@@ -1,0 +1,141 @@
+#include "library/import/LibraryImport.h"
+
+#include <gtest/gtest.h>
+
+#include "ImportFixture.h"
+#include "TempFolder.h"
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+using Status = ImportOutcome::Status;
+
+class LibraryImportTest : public test::TempFolderTest {
+  protected:
+    std::filesystem::path Lib() const { return Root() / "Lib"; }
+    std::filesystem::path Catalogue() const { return Lib() / u8"词库列表.ini"; }
+    std::filesystem::path LibFile(const char* utf8Name) const {
+        return Lib() / std::filesystem::path(std::string(utf8Name) + ".ini");
+    }
+
+    void SetUp() override {
+        std::filesystem::create_directories(Lib());
+        WriteBytes(Catalogue(), Utf8ToGbk("基础\r\n"));
+    }
+
+    ImportOutcome Import(const char* fixture, const char* utf8Name = "") {
+        return ImportLibrary(Lib(), test::ImportFixture(fixture), Utf8ToGbk(utf8Name));
+    }
+
+    std::string Source(const char* fileName, const std::string& bytes) const {
+        const std::filesystem::path file = Root() / fileName;
+        WriteBytes(file, bytes);
+        return file.string();
+    }
+};
+
+TEST_F(LibraryImportTest, WritesGbkLibraryLinesAndAppendsTheNameOnce) {
+    const ImportOutcome outcome = Import("csv-quoted.csv");
+    EXPECT_EQ(outcome.status, Status::Imported);
+    EXPECT_EQ(outcome.library, "csv-quoted");
+    EXPECT_EQ(outcome.pairs, 4);
+    EXPECT_EQ(
+        ReadBytes(LibFile("csv-quoted")),
+        Utf8ToGbk("well, well/好吧\r\nsay \"hi\"/打招呼\r\nline/第一行 第二行\r\ntree/树\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\ncsv-quoted\r\n"));
+}
+
+TEST_F(LibraryImportTest, CharactersOutsideGbkAreWrittenAsGb18030AndLoadBack) {
+    ASSERT_EQ(Import("own-utf8-bom.txt", "IPA").status, Status::Imported);
+    const std::string bytes = ReadBytes(LibFile("IPA"));
+    EXPECT_FALSE(IsCleanGbk(bytes));
+    EXPECT_EQ(GbkToUnicode(bytes).toStdString(),
+              "schwa/中央元音 ə\r\nship/船 ʃɪp\r\nsing/唱 sɪŋ\r\n");
+    const auto lines = LoadWordLibrary(Lib(), "IPA");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(GbkToUnicode((*lines)[0]).toStdString(), "schwa/中央元音 ə");
+}
+
+TEST_F(LibraryImportTest, AnExistingNameIsNeverReplaced) {
+    WriteBytes(LibFile("words"), "old/旧\r\n");
+    WriteBytes(Catalogue(), Utf8ToGbk("基础\r\nwords (2)\r\n"));
+    const ImportOutcome outcome = ImportLibrary(Lib(), Source("words.txt", "new/新\n"), "");
+    EXPECT_EQ(outcome.library, "words (3)");
+    EXPECT_EQ(ReadBytes(LibFile("words")), "old/旧\r\n");
+    EXPECT_EQ(ReadBytes(LibFile("words (3)")), Utf8ToGbk("new/新\r\n"));
+    EXPECT_EQ(ImportLibrary(Lib(), Source("words.txt", "new/新\n"), "").library, "words (4)");
+}
+
+TEST_F(LibraryImportTest, TheCatalogueNameIsTaken) {
+    EXPECT_EQ(GbkToUnicode(Import("own-gbk.txt", "词库列表").library).toStdString(),
+              "词库列表 (2)");
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n词库列表 (2)\r\n"));
+}
+
+TEST_F(LibraryImportTest, AUtf8CatalogueStaysUtf8) {
+    WriteBytes(Catalogue(),
+               "\xEF\xBB\xBF"
+               "基礎\n");
+    ASSERT_EQ(Import("own-gbk.txt", "水果").status, Status::Imported);
+    EXPECT_EQ(ReadBytes(Catalogue()),
+              "\xEF\xBB\xBF"
+              "基礎\r\n水果\r\n");
+}
+
+TEST_F(LibraryImportTest, AMissingCatalogueIsCreated) {
+    std::filesystem::remove(Catalogue());
+    ASSERT_EQ(Import("own-gbk.txt", "fruit").status, Status::Imported);
+    EXPECT_EQ(ReadBytes(Catalogue()), "fruit\r\n");
+}
+
+TEST_F(LibraryImportTest, AFileWithoutPairsWritesNothing) {
+    const ImportOutcome outcome = ImportLibrary(Lib(), Source("gaps.txt", "only/\n/\n"), "");
+    EXPECT_EQ(outcome.status, Status::NoPairs);
+    EXPECT_EQ(outcome.skipped.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(LibFile("gaps")));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+}
+
+TEST_F(LibraryImportTest, AnUnreadableFileWritesNothing) {
+    for (const std::filesystem::path& source : {Root() / "missing.csv", Root()}) {
+        EXPECT_EQ(ImportLibrary(Lib(), source, "").status, Status::Unreadable) << source;
+    }
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+}
+
+TEST_F(LibraryImportTest, AnUnwritableLibraryFolderFailsAndLeavesTheCatalogue) {
+    const std::filesystem::path blocked = Root() / "blocked";
+    WriteBytes(blocked, "a file where the folder should be");
+    EXPECT_EQ(ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), "").status,
+              Status::WriteFailed);
+}
+
+struct NameCase {
+    const char* name;
+    const char* wished;  // UTF-8
+    const char* clean;   // UTF-8
+};
+
+class CleanLibraryNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(CleanLibraryNameTest, HoldsOnlyWhatAFileNameCan) {
+    EXPECT_EQ(GbkToUnicode(CleanLibraryName(Utf8ToGbk(GetParam().wished))).toStdString(),
+              GetParam().clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CleanLibraryNameTest,
+                         ::testing::Values(NameCase{"Kept", "Unit 1 words", "Unit 1 words"},
+                                           NameCase{"SeparatorsAndWildcardsRemoved",
+                                                    "a/b\\c:d*e?f\"g<h>i|j", "abcdefghij"},
+                                           NameCase{"ControlCharactersRemoved", "a\tb\x01", "ab"},
+                                           NameCase{"SurroundingSpacesAndDotsRemoved",
+                                                    " ..hidden. ", "hidden"},
+                                           NameCase{"ParentFolderBecomesDefault", "..", "导入词库"},
+                                           NameCase{"EmptyBecomesDefault", "", "导入词库"},
+                                           NameCase{"TrailByteLikeBackslashKept", "嘰語", "嘰語"},
+                                           NameCase{"OutsideGbkKept", "ʃ音標", "ʃ音標"}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo
