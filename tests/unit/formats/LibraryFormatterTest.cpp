@@ -67,14 +67,17 @@ TEST_P(MeaningCutTest, KeepsAtMostAThousandBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Meanings, MeaningCutTest,
-    ::testing::Values(CutCase{"Exactly1000", std::string(1000, 'm'), std::string(1000, 'm')},
-                      CutCase{"Over1000CutAfter1000th", std::string(1001, 'm'),
-                              std::string(1000, 'm')},
-                      CutCase{"ChineseEndingAt1000", std::string(998, 'm') + "\xC6\xBB" + "x",
-                              std::string(998, 'm') + "\xC6\xBB"},
-                      CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
-                              std::string(999, 'm')},
-                      CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)}),
+    ::testing::Values(
+        CutCase{"Exactly1000", std::string(1000, 'm'), std::string(1000, 'm')},
+        CutCase{"Over1000CutAfter1000th", std::string(1001, 'm'), std::string(1000, 'm')},
+        CutCase{"ChineseEndingAt1000", std::string(998, 'm') + "\xC6\xBB" + "x",
+                std::string(998, 'm') + "\xC6\xBB"},
+        CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
+                std::string(999, 'm')},
+        CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)},
+        // "ə" in GB18030 takes four bytes (81 30 AC 35): it is kept whole or not at all.
+        CutCase{"FourByteCharacterAcrossTheCutDropped", std::string(998, 'm') + "\x81\x30\xAC\x35",
+                std::string(998, 'm')}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
