@@ -156,3 +156,19 @@ one_pair_library() {  # <e2e_write_settings>
     for _ in $(seq 18); do printf 'tell/告诉\r\n'; done | gbk >"$folder/Lib/端到端.ini"
     "$1" "$folder/Config.ini"
 }
+
+# After the last pair of a one-level match on one_pair_library: answers the end boxes (the
+# final report, the new record, and No to saving the remaining words) and checks the record
+# that ScoreList.ini now holds for the level, without errors.
+finish_single_level_record() {
+    answer_box 游戏信息  # 任务完成!
+    answer_box 游戏信息  # 刷新纪录!
+    answer_box 游戏信息  # 是否将乘余单词保存到临时词库？ (No is the default)
+    local record
+    record=$(iconv -f GBK -t UTF-8 "$folder/ScoreList.ini")
+    echo "record: $record"
+    case $record in
+        *'<LIB>端到端</LIB><LEV>单关</LEV><TMS>'*'<ERR>0</ERR>'*) ;;
+        *) echo "the level's record is missing or counts errors" >&2; return 1 ;;
+    esac
+}

@@ -9,12 +9,7 @@ write_settings=$2
 source "$(dirname "$0")/game_session.sh"
 new_scratch_home
 
-# The player's folder: one library of 18 copies of the same pair, so that any word cell
-# (blue text) pairs with any meaning cell (black text).
-mkdir -p "$folder/Lib"
-printf '端到端\r\n' | gbk >"$folder/Lib/词库列表.ini"
-for _ in $(seq 18); do printf 'tell/告诉\r\n'; done | gbk >"$folder/Lib/端到端.ini"
-"$write_settings" "$folder/Config.ini"
+one_pair_library "$write_settings"
 
 start_game "$game"
 main_window
@@ -42,16 +37,7 @@ for i in $(seq 0 17); do
     click $(cell_centre "${meanings[$i]}")
 done
 
-answer_box 游戏信息  # 任务完成!
-answer_box 游戏信息  # 刷新纪录!
-answer_box 游戏信息  # 是否将乘余单词保存到临时词库？ (No is the default)
-
-record=$(iconv -f GBK -t UTF-8 "$folder/ScoreList.ini")
-echo "record: $record"
-case $record in
-    *'<LIB>端到端</LIB><LEV>单关</LEV><TMS>'*'<ERR>0</ERR>'*) ;;
-    *) echo "the level's record is missing or counts errors" >&2; exit 1 ;;
-esac
+finish_single_level_record
 
 close_main_window
 wait_game_end

@@ -43,16 +43,7 @@ for i in $(seq 0 17); do
     press_cell "${meanings[$i]}"
 done
 
-answer_box 游戏信息  # 任务完成!
-answer_box 游戏信息  # 刷新纪录!
-answer_box 游戏信息  # 是否将乘余单词保存到临时词库？ (No is the default)
-
-record=$(iconv -f GBK -t UTF-8 "$folder/ScoreList.ini")
-echo "record: $record"
-case $record in
-    *'<LIB>端到端</LIB><LEV>单关</LEV><TMS>'*'<ERR>0</ERR>'*) ;;
-    *) echo "the level's record is missing or counts errors" >&2; exit 1 ;;
-esac
+finish_single_level_record
 
 history=$(cat "$folder/History.csv")
 echo "history: $history"
