@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OpenWithoutClose", "word [pron meaning", "word [pron meaning"},
         FormatCase{"CloseOnlyBeforeOpen", "word ] x [", "word ] x ["},
         FormatCase{"LibraryFormUntouched", "apple/\xC6\xBB\xB9\xFB", "apple/\xC6\xBB\xB9\xFB"},
-        FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"}),
+        FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"},
+        // "\x81\x30\xB7\x34" is the IPA stress mark, a four-byte character read from UTF-8.
+        FormatCase{"FourByteIpaPronunciationRemoved", "apple [\x81\x30\xB7\x34pl] \xC6\xBB\xB9\xFB",
+                   "apple / \xC6\xBB\xB9\xFB"}),
     [](const auto& info) { return info.param.name; });
 
 // The bytes of "[" (0x5B) and "]" (0x5D) are also second bytes of GBK characters: 擺 is
@@ -52,6 +55,9 @@ std::string Repeat(std::string_view text, int times) {
     for (int i = 0; i < times; ++i) result += text;
     return result;
 }
+
+// "ə", which GBK lacks, as the core holds it: four bytes.
+const std::string kSchwa = "\x81\x30\xAC\x35";
 
 struct CutCase {
     const char* name;
@@ -74,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                               std::string(998, 'm') + "\xC6\xBB"},
                       CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
                               std::string(999, 'm')},
-                      CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)}),
+                      CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)},
+                      CutCase{"FourByteEndingAt1000", std::string(996, 'm') + kSchwa + "x",
+                              std::string(996, 'm') + kSchwa},
+                      CutCase{"FourByteAcrossTheCutDropped", std::string(998, 'm') + kSchwa,
+                              std::string(998, 'm')}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
