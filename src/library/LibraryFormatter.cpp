@@ -5,9 +5,11 @@
 namespace glossimo {
 namespace {
 constexpr size_t kMaxMeaningBytes = 1000;
-
 }  // namespace
 
+// "[" and "]" are looked for character by character: they are also the second bytes of many
+// GBK characters (擺 is 94 5B, 註 is D4 5D), which a byte-wise search would cut in two. The cut
+// of the meaning splits no character either, so no lone lead byte spoils its last character.
 // A "/" before the first "[" marks a line already in library form whose meaning holds a
 // bracket, such as a subject label; converting it would tear the meaning apart.
 std::string FormatLibraryLine(std::string_view line) {

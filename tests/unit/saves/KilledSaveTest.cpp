@@ -10,7 +10,11 @@
 
 #include "SaveKiller.h"
 #include "TempFolder.h"
+#include "common/FileIo.h"
+#include "library/CatalogueEntry.h"
 #include "library/WordLibrary.h"
+#include "records/HistoryFile.h"
+#include "records/MissedWords.h"
 #include "records/ScoreBook.h"
 #include "settings/Settings.h"
 
@@ -78,12 +82,56 @@ SaveContent TemporaryLibrarySaves(const std::filesystem::path& folder) {
     };
 }
 
+// The game only ever adds to these files. The old content is laid down as a whole file first;
+// the new content is the game's own addition to it, so a kill lands in either step.
+SaveContent AddsTo(const std::filesystem::path& file, std::string oldBytes,
+                   std::function<void()> add) {
+    return [file, oldBytes = std::move(oldBytes), add = std::move(add)](bool newContent) {
+        WriteFileAtomically(file, oldBytes);
+        if (newContent) add();
+    };
+}
+
+std::string LinesText(const LineList& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+SaveContent HistorySaves(const std::filesystem::path& folder) {
+    std::string rows = "when,library\n";
+    for (int i = 0; i < kLines; ++i) rows += "2026-12-13T11:40:05,lib" + std::to_string(i) + "\n";
+    HistoryRow row;
+    row.when = "2026-12-13T12:00:00";
+    row.library = "lib";
+    const std::filesystem::path file = folder / kHistoryFileName;
+    return AddsTo(file, rows, [file, row] { AppendHistory(file, row); });
+}
+
+SaveContent MissedWordsSaves(const std::filesystem::path& folder) {
+    const std::filesystem::path libFolder = folder / kLibraryFolder;
+    std::filesystem::create_directories(libFolder);
+    return AddsTo(*LibraryFilePath(libFolder, MissedWordsLibraryName()),
+                  LinesText(ManyLines("old")),
+                  [libFolder] { UpdateMissedWords(libFolder, {"new/\xD0\xC2"}, {}); });
+}
+
+SaveContent CatalogueSaves(const std::filesystem::path& folder) {
+    const std::filesystem::path libFolder = folder / kLibraryFolder;
+    std::filesystem::create_directories(libFolder);
+    return AddsTo(CatalogueFile(libFolder), LinesText(ManyLines("name")),
+                  [libFolder] { AddToCatalogue(libFolder, "new"); });
+}
+
 // Every file the game replaces; a file the game learns to write joins with one row.
 const SavedFile kSavedFiles[] = {
     {"Settings", kSettingsFileName, SettingsSaves},
     {"ScoreBook", kScoreFileName, ScoreBookSaves},
     {"TemporaryLibrary", std::filesystem::path(kLibraryFolder) / u8"临时词库.ini",
      TemporaryLibrarySaves},
+    {"History", kHistoryFileName, HistorySaves},
+    {"MissedWords", std::filesystem::path(kLibraryFolder) / u8"错词本.ini", MissedWordsSaves},
+    {"Catalogue", std::filesystem::path(kLibraryFolder) / u8"词库列表.ini", CatalogueSaves},
 };
 
 class KilledSave : public test::TempFolderTest, public ::testing::WithParamInterface<SavedFile> {};
@@ -93,7 +141,12 @@ TEST_P(KilledSave, LeavesTheWholeOldOrTheWholeNewFile) {
     const std::filesystem::path file = Root() / GetParam().file;
     save(true);
     const std::string newBytes = ReadBytes(file);
-    const auto saveTime = test::TimeToRun([&save] { save(false); });
+    // One round of the loop below; for a file the game adds to, the new content takes the
+    // longer save, and kills must reach past it.
+    const auto roundTime = test::TimeToRun([&save] {
+        save(true);
+        save(false);
+    });
     const std::string oldBytes = ReadBytes(file);
     ASSERT_NE(oldBytes, newBytes);
 
@@ -108,7 +161,7 @@ TEST_P(KilledSave, LeavesTheWholeOldOrTheWholeNewFile) {
     bool foundOld = false;
     bool foundNew = false;
     for (int kill = 0; kill < kMaxKills && (kill < kMinKills || !(foundOld && foundNew)); ++kill) {
-        ASSERT_TRUE(killer.KillDuring(saveForever, 3 * saveTime));
+        ASSERT_TRUE(killer.KillDuring(saveForever, 2 * roundTime));
         ASSERT_TRUE(std::filesystem::exists(file)) << "missing after kill " << kill;
         const std::string bytes = ReadBytes(file);
         foundOld |= bytes == oldBytes;
