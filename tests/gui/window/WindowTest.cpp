@@ -166,19 +166,28 @@ TEST_F(MainWindow, OpeningAnyListIsReportedToTheRules) {
     }
 }
 
+// The file keeps its encoding: a GBK raw list becomes a GBK library, a UTF-8 one with IPA
+// signs (which GBK lacks) a UTF-8 library.
 TEST_F(MainWindow, HiddenFormatButtonConvertsTheSelectedRawList) {
+    const struct {
+        std::string rawList;
+        std::string library;
+    } cases[] = {{Utf8ToGbk("apple [ae-pl] 苹果\r\n"), Utf8ToGbk("apple / 苹果\r\n")},
+                 {"apple [ˈæpəl] 苹果\r\n", "apple / 苹果\r\n"}};
+    const auto file = std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini"));
     WriteCatalogue({"原始"});
-    WriteFile(std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini")),
-              Utf8ToGbk("apple [ae-pl] 苹果\r\n"));
     settings.wordLib = 0;
     WriteSettings(settings);
-    Close();
-    Launch();
-    auto* button = Find<QPushButton>("ButtonFormat");
-    EXPECT_FALSE(button->isVisible());
-    button->click();
-    EXPECT_EQ(ReadFile(std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini"))),
-              Utf8ToGbk("apple / 苹果\r\n"));
+    for (const auto& [rawList, library] : cases) {
+        SCOPED_TRACE(rawList);
+        WriteFile(file, rawList);
+        Close();
+        Launch();
+        auto* button = Find<QPushButton>("ButtonFormat");
+        EXPECT_FALSE(button->isVisible());
+        button->click();
+        EXPECT_EQ(ReadFile(file), library);
+    }
 }
 
 TEST_F(MainWindow, MirroredSetupIsShownWithoutBeingReportedBack) {

@@ -142,21 +142,27 @@ TEST_F(SampleLibrariesTest, EveryWordAndMeaningFitsItsCell) {
 
 // An editor that saves UTF-8 by mistake can still leave lines that decode as some GBK text,
 // so the round trip alone would not notice; GBK Chinese is almost never valid UTF-8.
+// The one exception is the sample raw list, UTF-8 for its IPA signs (checked with its other
+// properties in SampleRawListTest).
 // The files are also in the form the game itself writes: CR LF after every line.
-TEST(SampleLibFolder, EveryFileIsGbkWithCrLfLineEnds) {
+TEST(SampleLibFolder, EveryFileIsGbkWithCrLfLineEndsButTheRawListInUtf8) {
     size_t files = 0;
+    bool rawListSeen = false;
     for (const auto& entry : std::filesystem::directory_iterator(test::ShippedLibFolder())) {
         if (entry.path().extension() != ".ini") continue;
         ++files;
         SCOPED_TRACE(entry.path().filename().string());
         const std::optional<std::string> bytes = ReadFileBytes(entry.path());
         ASSERT_TRUE(bytes.has_value());
+        const bool isRawList = entry.path() == test::ShippedRawListFile();
+        rawListSeen = rawListSeen || isRawList;
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString asUtf8 = utf8.decode(QByteArray::fromStdString(*bytes));
-        EXPECT_TRUE(utf8.hasError()) << "reads as UTF-8";
+        EXPECT_EQ(utf8.hasError(), !isRawList) << (isRawList ? "not UTF-8" : "reads as UTF-8");
         EXPECT_EQ(*bytes, JoinLines(SplitLines(*bytes)));
     }
     EXPECT_GT(files, 0u);
+    EXPECT_TRUE(rawListSeen);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ std::filesystem::path ShippedLibFolder() {
     return std::filesystem::path(GLOSSIMO_DATA_DIR) / kLibraryFolder;
 }
 
+std::filesystem::path ShippedRawListFile() {
+    return ShippedLibFolder() / GbkFileName(Utf8ToGbk("音标原始词表.ini"));
+}
+
 // Counting bytes is safe: a GBK trail byte is never below 0x40, so "/" is always a "/".
 bool HoldsOnePair(std::string_view line) {
     if (std::count(line.begin(), line.end(), '/') != 1) return false;

@@ -11,6 +11,10 @@ namespace glossimo::test {
 // The folder "Lib" as it ships with the game, before any player has touched it.
 std::filesystem::path ShippedLibFolder();
 
+// The sample raw list in that folder: "word [IPA] meaning" per line, the one shipped file in
+// UTF-8 (IPA signs are not in GBK); the others are GBK.
+std::filesystem::path ShippedRawListFile();
+
 // True when the line splits into a non-blank word and a non-blank meaning at its only "/":
 // a line the game can deal and the player can match.
 bool HoldsOnePair(std::string_view line);

@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OpenWithoutClose", "word [pron meaning", "word [pron meaning"},
         FormatCase{"CloseOnlyBeforeOpen", "word ] x [", "word ] x ["},
         FormatCase{"LibraryFormUntouched", "apple/\xC6\xBB\xB9\xFB", "apple/\xC6\xBB\xB9\xFB"},
-        FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"}),
+        FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"},
+        // "\x81\x30\xB7\x34" is the IPA stress mark, a four-byte character read from UTF-8.
+        FormatCase{"FourByteIpaPronunciationRemoved", "apple [\x81\x30\xB7\x34pl] \xC6\xBB\xB9\xFB",
+                   "apple / \xC6\xBB\xB9\xFB"}),
     [](const auto& info) { return info.param.name; });
 
 // The bytes of "[" (0x5B) and "]" (0x5D) are also second bytes of GBK characters: 擺 is
@@ -53,6 +56,9 @@ std::string Repeat(std::string_view text, int times) {
     return result;
 }
 
+// "ə", which GBK lacks, as the core holds it: four bytes.
+const std::string kSchwa = "\x81\x30\xAC\x35";
+
 struct CutCase {
     const char* name;
     std::string meaning;
@@ -67,17 +73,18 @@ TEST_P(MeaningCutTest, KeepsAtMostAThousandBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Meanings, MeaningCutTest,
-    ::testing::Values(
-        CutCase{"Exactly1000", std::string(1000, 'm'), std::string(1000, 'm')},
-        CutCase{"Over1000CutAfter1000th", std::string(1001, 'm'), std::string(1000, 'm')},
-        CutCase{"ChineseEndingAt1000", std::string(998, 'm') + "\xC6\xBB" + "x",
-                std::string(998, 'm') + "\xC6\xBB"},
-        CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
-                std::string(999, 'm')},
-        CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)},
-        // "ə" in GB18030 takes four bytes (81 30 AC 35): it is kept whole or not at all.
-        CutCase{"FourByteCharacterAcrossTheCutDropped", std::string(998, 'm') + "\x81\x30\xAC\x35",
-                std::string(998, 'm')}),
+    ::testing::Values(CutCase{"Exactly1000", std::string(1000, 'm'), std::string(1000, 'm')},
+                      CutCase{"Over1000CutAfter1000th", std::string(1001, 'm'),
+                              std::string(1000, 'm')},
+                      CutCase{"ChineseEndingAt1000", std::string(998, 'm') + "\xC6\xBB" + "x",
+                              std::string(998, 'm') + "\xC6\xBB"},
+                      CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
+                              std::string(999, 'm')},
+                      CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)},
+                      CutCase{"FourByteEndingAt1000", std::string(996, 'm') + kSchwa + "x",
+                              std::string(996, 'm') + kSchwa},
+                      CutCase{"FourByteAcrossTheCutDropped", std::string(998, 'm') + kSchwa,
+                              std::string(998, 'm')}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
