@@ -19,6 +19,12 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return bytes.toStdString();
 }
 
+bool IsPresent(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     QSaveFile file(ToQtPath(path));
     if (!file.open(QIODevice::WriteOnly)) return false;

@@ -12,6 +12,10 @@ namespace glossimo {
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// True when something stands at the path, readable or not: a file, a folder, a link to itself
+// or to nothing. A file that is present but cannot be read must not be written over.
+bool IsPresent(const std::filesystem::path& path);
+
 // Replaces the file atomically: the bytes are written beside it and renamed over it, so a
 // failure (full disk, no permission, a crash) leaves the old file whole. False on failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -1,7 +1,6 @@
 #include "game/SettingsTransfer.h"
 
-#include <system_error>
-
+#include "common/FileIo.h"
 #include "game/Messages.h"
 #include "game/OptionSwitches.h"
 #include "game/SetupControls.h"
@@ -9,11 +8,6 @@
 
 namespace glossimo {
 namespace {
-bool IsMissing(const std::filesystem::path& file) {
-    std::error_code error;
-    return !std::filesystem::exists(file, error) && !error;
-}
-
 // A new player starts on the catalogue's first library, so that the start button leads
 // straight into play; the catalogue load selects it from the store.
 Settings FirstStartSettings() {
@@ -32,7 +26,7 @@ Settings CreateSettingsFile(GameContext& game) {
 }
 
 Settings ReadStoredSettings(GameContext& game) {
-    if (IsMissing(game.SettingsFile())) return CreateSettingsFile(game);
+    if (!IsPresent(game.SettingsFile())) return CreateSettingsFile(game);
     std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
     game.settingsUnread = !loaded;
     if (!loaded) return Settings{};
@@ -43,7 +37,7 @@ Settings ReadStoredSettings(GameContext& game) {
 // A file that could not be read at start-up may hold a player's settings that nobody has
 // seen: it is written only once it reads (its lines then take the controls' state) or is gone.
 bool ReloadIfUnread(GameContext& game) {
-    if (!game.settingsUnread || IsMissing(game.SettingsFile())) return true;
+    if (!game.settingsUnread || !IsPresent(game.SettingsFile())) return true;
     std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
     if (!loaded) return false;
     game.settingsStore = std::move(*loaded);

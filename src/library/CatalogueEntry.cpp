@@ -1,9 +1,9 @@
 #include "library/CatalogueEntry.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "common/ByteText.h"
+#include "common/FileIo.h"
 #include "common/TextFile.h"
 #include "library/WordLibrary.h"
 
@@ -12,8 +12,7 @@ namespace glossimo {
 bool AddToCatalogue(const std::filesystem::path& libFolder, std::string_view name) {
     const std::filesystem::path file = CatalogueFile(libFolder);
     std::optional<TextLines> catalogue = LoadTextLines(file);
-    std::error_code error;
-    if (!catalogue && std::filesystem::exists(file, error)) return false;
+    if (!catalogue && IsPresent(file)) return false;
     if (!catalogue) catalogue.emplace();
     const std::string wanted = Trim(name);
     LineList& lines = catalogue->lines;

@@ -1,7 +1,6 @@
 #include "records/HistoryFile.h"
 
 #include <string_view>
-#include <system_error>
 
 #include "common/LineList.h"
 
@@ -33,8 +32,7 @@ HistoryRead ReadHistory(const std::filesystem::path& file) {
 
 bool AppendHistory(const std::filesystem::path& file, const HistoryRow& row) {
     std::string bytes;
-    std::error_code error;
-    if (std::filesystem::exists(file, error)) {
+    if (IsPresent(file)) {
         std::optional<std::string> existing = ReadFileBytes(file);
         if (!existing) return false;
         bytes = std::move(*existing);

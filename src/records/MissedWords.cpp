@@ -1,9 +1,9 @@
 #include "records/MissedWords.h"
 
 #include <algorithm>
-#include <system_error>
 #include <unordered_set>
 
+#include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/TextFile.h"
 #include "library/CatalogueEntry.h"
@@ -40,8 +40,7 @@ const std::string& MissedWordsLibraryName() {
 std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& libFolder,
                                                    const LineList& missed, const LineList& learnt) {
     const std::filesystem::path file = *LibraryFilePath(libFolder, MissedWordsLibraryName());
-    std::error_code error;
-    const bool exists = std::filesystem::exists(file, error);
+    const bool exists = IsPresent(file);
     std::optional<TextLines> text = LoadTextLines(file);
     if (!text && exists) return std::nullopt;
     if (!text) text.emplace();

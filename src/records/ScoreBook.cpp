@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
@@ -30,12 +29,6 @@ std::string StandardLine(std::string_view key, std::string_view timeText, std::i
                          std::int32_t errors) {
     return std::string(key) + "<TMS>" + std::string(timeText) + "</TMS><TMI>" +
            std::to_string(timeUnits) + "</TMI><ERR>" + std::to_string(errors) + "</ERR>";
-}
-
-bool IsPresent(const std::filesystem::path& file) {
-    std::error_code error;
-    return std::filesystem::symlink_status(file, error).type() !=
-           std::filesystem::file_type::not_found;
 }
 
 // The first line holding the key is the record; later lines with the same key are never used.

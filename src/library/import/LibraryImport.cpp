@@ -17,8 +17,7 @@ namespace {
 bool IsTaken(const std::filesystem::path& libFolder, const LineList& catalogue,
              const std::string& name) {
     const auto file = LibraryFilePath(libFolder, name);
-    std::error_code error;
-    if (!file || *file == CatalogueFile(libFolder) || std::filesystem::exists(*file, error)) {
+    if (!file || *file == CatalogueFile(libFolder) || IsPresent(*file)) {
         return true;
     }
     for (const std::string& line : catalogue) {

@@ -109,6 +109,12 @@ TEST_F(HistoryFileTest, FileThatCannotBeReadIsNeitherReplacedNorLost) {
     EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
+TEST_F(HistoryFileTest, LinkToItselfIsNotReplaced) {
+    std::filesystem::create_symlink(File().filename(), File());
+    EXPECT_FALSE(AppendHistory(File(), kQuitStudy));
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+}
+
 TEST_F(HistoryFileTest, FailedWriteReportsFailure) {
     EXPECT_FALSE(AppendHistory(Root() / "no such folder" / kHistoryFileName, kQuitStudy));
 }
