@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      &glossimo::FormMain::CloseForSessionEnd);
     app.RunGuarded([&form] { form.Start(); });
+    // A stop during a start-up box has closed the game already; the window stays unshown.
+    if (form.ClosedForSessionEnd()) return 0;
     form.show();
     return app.exec();
 }
