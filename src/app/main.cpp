@@ -7,6 +7,7 @@
 #include "app/ImportCommand.h"
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
+#include "app/SingleInstance.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
     // An import from the command line runs before, and instead of, any window.
     if (const auto import = glossimo::ParseImportCommand(argc, argv)) {
         const QCoreApplication app(argc, argv);
-        return glossimo::RunImportCommand(*import, PrepareWorkingFolder(), std::cout, std::cerr);
+        const std::filesystem::path workDir = PrepareWorkingFolder();
+        const int status = glossimo::RunImportCommand(*import, workDir, std::cout, std::cerr);
+        glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
+        return status;
     }
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
@@ -55,6 +59,10 @@ int main(int argc, char** argv) {
     glossimo::InstallQtTranslation(app);
     glossimo::RegisterFontSubstitutes();
     const std::filesystem::path workDir = PrepareWorkingFolder();
+    glossimo::SingleInstance instance(workDir);
+    if (instance.ClaimFolder() == glossimo::SingleInstance::Claim::HeldByAnother) {
+        return glossimo::HandOverToRunningGame(workDir, std::cerr);
+    }
 
     glossimo::MessageBoxes boxes;
     app.SetFailureReport([&boxes](const QString& text) { boxes.FailureBox(text); });
@@ -74,6 +82,10 @@ int main(int argc, char** argv) {
                      &glossimo::FormMain::CloseForSessionEnd);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      &glossimo::FormMain::CloseForSessionEnd);
+    QObject::connect(&instance, &glossimo::SingleInstance::raiseRequested, &form,
+                     &glossimo::FormMain::BringToFront);
+    QObject::connect(&instance, &glossimo::SingleInstance::reloadCatalogueRequested, &form,
+                     &glossimo::FormMain::CatalogueChanged);
     app.RunGuarded([&form] { form.Start(); });
     // A stop during a start-up box has closed the game already; the window stays unshown.
     if (form.ClosedForSessionEnd()) return 0;

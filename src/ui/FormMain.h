@@ -70,6 +70,11 @@ class FormMain : public QWidget, public GameView {
     // leaves the window unshown.
     bool ClosedForSessionEnd() const { return !openClosingPage_; }
 
+    // A later start of the game asked for this window: it comes to the front, once shown.
+    void BringToFront();
+    // Another program added to the catalogue: the library list reads it again.
+    void CatalogueChanged();
+
     const FormMainControls& Controls() const { return controls_; }
     const Game& CurrentGame() const { return *game_; }
 
