@@ -185,11 +185,12 @@ int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
     QApplication app(argc, argv);
     RegisterFontSubstitutes();
     BenchPorts ports;
-    std::unique_ptr<QWidget> window;
-    // The engines the game itself makes, in its order: before the window.
+    // The engines the game itself makes, in its order: before the window, which uses them
+    // until it is gone.
     std::unique_ptr<SoundBank> sounds;
     std::unique_ptr<QtSpeechEngine> speech;
     std::unique_ptr<MediaMusicPlayer> music;
+    std::unique_ptr<QWidget> window;
     if (mode == "game") {
         sounds = std::make_unique<SoundBank>();
         speech = std::make_unique<QtSpeechEngine>();
