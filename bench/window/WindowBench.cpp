@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "WindowFakes.h"
+#include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
@@ -17,6 +18,7 @@
 #include "records/ScoreBook.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
+#include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/PanelButton.h"
@@ -187,12 +189,12 @@ int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
     BenchPorts ports;
     // The engines the game itself makes, in its order: before the window, which uses them
     // until it is gone.
-    std::unique_ptr<SoundBank> sounds;
+    std::unique_ptr<DeferredSounds> sounds;
     std::unique_ptr<QtSpeechEngine> speech;
     std::unique_ptr<MediaMusicPlayer> music;
     std::unique_ptr<QWidget> window;
     if (mode == "game") {
-        sounds = std::make_unique<SoundBank>();
+        sounds = std::make_unique<DeferredSounds>([] { return std::make_unique<SoundBank>(); });
         speech = std::make_unique<QtSpeechEngine>();
         music = std::make_unique<MediaMusicPlayer>();
         auto form =
@@ -200,6 +202,8 @@ int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
                                                      ports.clock, ports.random, ports.links},
                                        workDir);
         form->Start();
+        auto* firstPaint = new FirstPaintWatch(*form, form.get());
+        QObject::connect(firstPaint, &FirstPaintWatch::painted, [&sounds] { sounds->MakeReady(); });
         window = std::move(form);
     } else if (mode == "form") {
         auto form = std::make_unique<FormMain>(ports.Ports(), workDir);

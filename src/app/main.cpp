@@ -8,6 +8,7 @@
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
 #include "app/SingleInstance.h"
+#include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
@@ -15,6 +16,7 @@
 #include "common/StandardRandom.h"
 #include "common/SystemClock.h"
 #include "ui/DesktopLinks.h"
+#include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/GameApplication.h"
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
 
     glossimo::MessageBoxes boxes;
     app.SetFailureReport([&boxes](const QString& text) { boxes.FailureBox(text); });
-    glossimo::SoundBank sounds;
+    // The effects load the audio stack, which the window's first frame does not need.
+    glossimo::DeferredSounds sounds([] { return std::make_unique<glossimo::SoundBank>(); });
     glossimo::QtSpeechEngine speech;
     glossimo::MediaMusicPlayer music;
     glossimo::SystemClock clock;
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
     glossimo::DesktopLinks links;
     glossimo::FormMain form({boxes, sounds, speech, music, clock, random, links}, workDir);
     boxes.SetOwner(&form);
+    const glossimo::FirstPaintWatch firstPaint(form);
+    QObject::connect(&firstPaint, &glossimo::FirstPaintWatch::painted, &form,
+                     [&sounds] { sounds.MakeReady(); });
     QObject::connect(&music, &glossimo::MediaMusicPlayer::notified, &form,
                      &glossimo::FormMain::MusicNotified);
     // Logging out, `kill` and Ctrl+C close the game as its close button does, minus the web page.
