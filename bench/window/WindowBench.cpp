@@ -10,10 +10,15 @@
 #include <memory>
 
 #include "WindowFakes.h"
+#include "audio/DeferredSounds.h"
+#include "audio/MediaMusicPlayer.h"
+#include "audio/QtSpeechEngine.h"
+#include "audio/SoundBank.h"
 #include "common/Gbk.h"
 #include "records/ScoreBook.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
+#include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/PanelButton.h"
@@ -98,27 +103,61 @@ BENCHMARK(BM_FormMainFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A program's start up to the first frame of its window: the application object, fonts,
 // pictures and, for the game, its files. The child process is this program itself, run with
-// "--first-paint=bare" or "--first-paint=form" and the working folder; it says "painted" once
-// the frame is drawn, and the time until then is what counts (not its shut-down).
+// "--first-paint=<mode>" and the working folder; it says "painted" once the frame is drawn,
+// and the time until then is what counts (not its shut-down). Seconds; negative on failure.
+double SecondsToFirstPaint(const QString& mode, const QString& workDir) {
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {"--first-paint=" + mode, workDir});
+    const bool painted = child.waitForReadyRead(10'000);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    child.waitForFinished();
+    return painted && child.exitCode() == 0 ? seconds : -1;
+}
+
 void BM_StartToFirstPaint(benchmark::State& state) {
     const QString mode = state.range(0) != 0 ? "form" : "bare";
     const BenchFolder folder;
     const QString workDir = QString::fromStdString(folder.Path().string());
     for (auto _ : state) {
-        QProcess child;
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(), {"--first-paint=" + mode, workDir});
-        const bool painted = child.waitForReadyRead(10'000);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        child.waitForFinished();
-        if (!painted || child.exitCode() != 0) state.SkipWithError("the child program failed");
+        const double seconds = SecondsToFirstPaint(mode, workDir);
+        if (seconds < 0) state.SkipWithError("the child program failed");
+        state.SetIterationTime(seconds);
     }
     state.SetLabel(mode == "form" ? "the game's window" : "a bare widget");
 }
 BENCHMARK(BM_StartToFirstPaint)
     ->Arg(0)
     ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
+// The game as it starts for a player, with its real sound, speech and music engines, against
+// a bare widget of the window's size, run in turns so that both meet the same machine load.
+// The counters give the mean of each in milliseconds and their ratio.
+void BM_GameStartAgainstBareWidget(benchmark::State& state) {
+    const BenchFolder folder;
+    const QString workDir = QString::fromStdString(folder.Path().string());
+    double bare = 0;
+    double game = 0;
+    for (auto _ : state) {
+        const double bareSeconds = SecondsToFirstPaint("bare", workDir);
+        const double gameSeconds = SecondsToFirstPaint("game", workDir);
+        if (bareSeconds < 0 || gameSeconds < 0) state.SkipWithError("a child program failed");
+        bare += bareSeconds;
+        game += gameSeconds;
+        state.SetIterationTime(gameSeconds);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare / runs * 1000;
+    state.counters["game_ms"] = game / runs * 1000;
+    state.counters["ratio"] = game / bare;
+    std::printf("start to first paint: game %.1f ms, bare widget %.1f ms, ratio %.2fx\n",
+                game / runs * 1000, bare / runs * 1000, game / bare);
+}
+BENCHMARK(BM_GameStartAgainstBareWidget)
     ->UseManualTime()
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
@@ -144,11 +183,29 @@ class FirstFrameWatch : public QObject {
 
 int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
                         const std::filesystem::path& workDir) {
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");  // as the game does
     QApplication app(argc, argv);
     RegisterFontSubstitutes();
     BenchPorts ports;
+    // The engines the game itself makes, in its order: before the window, which uses them
+    // until it is gone.
+    std::unique_ptr<DeferredSounds> sounds;
+    std::unique_ptr<QtSpeechEngine> speech;
+    std::unique_ptr<MediaMusicPlayer> music;
     std::unique_ptr<QWidget> window;
-    if (mode == "form") {
+    if (mode == "game") {
+        sounds = std::make_unique<DeferredSounds>([] { return std::make_unique<SoundBank>(); });
+        speech = std::make_unique<QtSpeechEngine>();
+        music = std::make_unique<MediaMusicPlayer>();
+        auto form =
+            std::make_unique<FormMain>(FormMainPorts{ports.dialogs, *sounds, *speech, *music,
+                                                     ports.clock, ports.random, ports.links},
+                                       workDir);
+        form->Start();
+        auto* firstPaint = new FirstPaintWatch(*form, form.get());
+        QObject::connect(firstPaint, &FirstPaintWatch::painted, [&sounds] { sounds->MakeReady(); });
+        window = std::move(form);
+    } else if (mode == "form") {
         auto form = std::make_unique<FormMain>(ports.Ports(), workDir);
         form->Start();
         window = std::move(form);

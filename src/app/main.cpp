@@ -7,6 +7,8 @@
 #include "app/ImportCommand.h"
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
+#include "app/SingleInstance.h"
+#include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
@@ -14,6 +16,7 @@
 #include "common/StandardRandom.h"
 #include "common/SystemClock.h"
 #include "ui/DesktopLinks.h"
+#include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/GameApplication.h"
@@ -43,7 +46,10 @@ int main(int argc, char** argv) {
     // An import from the command line runs before, and instead of, any window.
     if (const auto import = glossimo::ParseImportCommand(argc, argv)) {
         const QCoreApplication app(argc, argv);
-        return glossimo::RunImportCommand(*import, PrepareWorkingFolder(), std::cout, std::cerr);
+        const std::filesystem::path workDir = PrepareWorkingFolder();
+        const int status = glossimo::RunImportCommand(*import, workDir, std::cout, std::cerr);
+        glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
+        return status;
     }
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
@@ -55,10 +61,15 @@ int main(int argc, char** argv) {
     glossimo::InstallQtTranslation(app);
     glossimo::RegisterFontSubstitutes();
     const std::filesystem::path workDir = PrepareWorkingFolder();
+    glossimo::SingleInstance instance(workDir);
+    if (instance.ClaimFolder() == glossimo::SingleInstance::Claim::HeldByAnother) {
+        return glossimo::HandOverToRunningGame(workDir, std::cerr);
+    }
 
     glossimo::MessageBoxes boxes;
     app.SetFailureReport([&boxes](const QString& text) { boxes.FailureBox(text); });
-    glossimo::SoundBank sounds;
+    // The effects load the audio stack, which the window's first frame does not need.
+    glossimo::DeferredSounds sounds([] { return std::make_unique<glossimo::SoundBank>(); });
     glossimo::QtSpeechEngine speech;
     glossimo::MediaMusicPlayer music;
     glossimo::SystemClock clock;
@@ -66,6 +77,9 @@ int main(int argc, char** argv) {
     glossimo::DesktopLinks links;
     glossimo::FormMain form({boxes, sounds, speech, music, clock, random, links}, workDir);
     boxes.SetOwner(&form);
+    const glossimo::FirstPaintWatch firstPaint(form);
+    QObject::connect(&firstPaint, &glossimo::FirstPaintWatch::painted, &form,
+                     [&sounds] { sounds.MakeReady(); });
     QObject::connect(&music, &glossimo::MediaMusicPlayer::notified, &form,
                      &glossimo::FormMain::MusicNotified);
     // Logging out, `kill` and Ctrl+C close the game as its close button does, minus the web page.
@@ -74,7 +88,13 @@ int main(int argc, char** argv) {
                      &glossimo::FormMain::CloseForSessionEnd);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      &glossimo::FormMain::CloseForSessionEnd);
+    QObject::connect(&instance, &glossimo::SingleInstance::raiseRequested, &form,
+                     &glossimo::FormMain::BringToFront);
+    QObject::connect(&instance, &glossimo::SingleInstance::reloadCatalogueRequested, &form,
+                     &glossimo::FormMain::CatalogueChanged);
     app.RunGuarded([&form] { form.Start(); });
+    // A stop during a start-up box has closed the game already; the window stays unshown.
+    if (form.ClosedForSessionEnd()) return 0;
     form.show();
     return app.exec();
 }

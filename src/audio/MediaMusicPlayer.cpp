@@ -20,23 +20,31 @@ bool IsPlayable(QMediaPlayer::MediaStatus status) {
 }  // namespace
 
 MediaMusicPlayer::MediaMusicPlayer(std::chrono::milliseconds loadTimeout)
-    : loadTimeout_(loadTimeout) {
-    output_.setVolume(kVolume);
-    player_.setAudioOutput(&output_);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this,
+    : loadTimeout_(loadTimeout) {}
+
+MediaMusicPlayer::~MediaMusicPlayer() = default;
+
+QMediaPlayer& MediaMusicPlayer::Player() {
+    if (player_ != nullptr) return *player_;
+    output_ = std::make_unique<QAudioOutput>();
+    output_->setVolume(kVolume);
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
             &MediaMusicPlayer::MediaStatusChanged);
+    return *player_;
 }
 
 bool MediaMusicPlayer::Open(const std::filesystem::path& file) {
     if (IsPlaying()) PostNotification();
-    player_.stop();
-    player_.setSource(QUrl());
+    Player().stop();
+    player_->setSource(QUrl());
     atEnd_ = false;
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable()) return false;
-    player_.setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     if (WaitUntilLoaded()) return true;
-    player_.setSource(QUrl());
+    player_->setSource(QUrl());
     return false;
 }
 
@@ -44,9 +52,9 @@ bool MediaMusicPlayer::Open(const std::filesystem::path& file) {
 // and the game would read a length of 0 as a play that has run to its end.
 bool MediaMusicPlayer::WaitUntilLoaded() {
     loading_ = true;
-    if (!IsSettled(player_.mediaStatus())) {
+    if (!IsSettled(player_->mediaStatus())) {
         QEventLoop loop;
-        connect(&player_, &QMediaPlayer::mediaStatusChanged, &loop,
+        connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop,
                 [&loop](QMediaPlayer::MediaStatus status) {
                     if (IsSettled(status)) loop.quit();
                 });
@@ -58,31 +66,32 @@ bool MediaMusicPlayer::WaitUntilLoaded() {
         heldBack_ = false;
         PostNotification();
     }
-    return IsPlayable(player_.mediaStatus());
+    return IsPlayable(player_->mediaStatus());
 }
 
 void MediaMusicPlayer::Play() {
     atEnd_ = false;
-    player_.play();
+    Player().play();
 }
 
 void MediaMusicPlayer::Pause() {
     if (!IsPlaying()) return;
-    player_.pause();
+    player_->pause();
     PostNotification();
 }
 
 bool MediaMusicPlayer::IsPlaying() const {
-    return player_.playbackState() == QMediaPlayer::PlayingState;
+    return player_ != nullptr && player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 // The backend may stop its clock a few milliseconds short of the duration.
 long long MediaMusicPlayer::Position() const {
-    return atEnd_ ? Length() : player_.position();
+    if (player_ == nullptr) return 0;
+    return atEnd_ ? Length() : player_->position();
 }
 
 long long MediaMusicPlayer::Length() const {
-    return player_.duration();
+    return player_ != nullptr ? player_->duration() : 0;
 }
 
 void MediaMusicPlayer::MediaStatusChanged(QMediaPlayer::MediaStatus status) {

@@ -5,12 +5,15 @@
 #include <QObject>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "game/ports/MusicPlayer.h"
 
 namespace glossimo {
 
 // The background-music player over QMediaPlayer (GStreamer backend) and the default output.
+// The player and its output are made at the first call that needs them: loading the media
+// stack is slow, and the game's window should not wait for it.
 //
 // `notified` is emitted when a play runs to its end and when one is cut short (paused, or
 // replaced by opening another file); it is always posted to the event loop, never emitted
@@ -28,6 +31,7 @@ class MediaMusicPlayer : public QObject, public MusicPlayer {
 
     // `loadTimeout`: how long Open waits for the media layer to accept or reject a file.
     explicit MediaMusicPlayer(std::chrono::milliseconds loadTimeout = std::chrono::seconds(5));
+    ~MediaMusicPlayer() override;
 
     // Waits, running the event loop without user input, until the file is loaded or refused.
     bool Open(const std::filesystem::path& file) override;
@@ -37,20 +41,21 @@ class MediaMusicPlayer : public QObject, public MusicPlayer {
     long long Position() const override;
     long long Length() const override;
     // What the output is set to, 0..1.
-    float Volume() const { return output_.volume(); }
+    float Volume() const { return output_ ? output_->volume() : kVolume; }
 
   signals:
     void notified();
 
   private:
+    QMediaPlayer& Player();
     bool WaitUntilLoaded();
     void MediaStatusChanged(QMediaPlayer::MediaStatus status);
     void PostNotification();
     void Deliver();
 
     std::chrono::milliseconds loadTimeout_;
-    QMediaPlayer player_;
-    QAudioOutput output_;
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
     bool atEnd_ = false;
     bool loading_ = false;
     bool heldBack_ = false;  // a notification that came due while a file was loading

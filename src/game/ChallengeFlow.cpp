@@ -10,14 +10,20 @@
 
 namespace glossimo {
 namespace {
-void QuitChallenge(GameContext& game) {
-    if (!game.ports.dialogs.AskYesNo(Texts().askQuit, /*defaultNo=*/false)) return;
+// What a quit keeps: the history row, taken while the counters still hold, then the missed
+// pairs.
+void RecordQuitChallenge(GameContext& game) {
     RecordChallengeHistory(game, ChallengeOutcome::Quit);
     game.state.running = false;
+    SaveMissedWords(game, /*finished=*/false);
+}
+
+void QuitChallenge(GameContext& game) {
+    if (!game.ports.dialogs.AskYesNo(Texts().askQuit, /*defaultNo=*/false)) return;
     game.ports.background.DropPairLines();
     game.board.ShowAll(false);
     game.ShowInfo(Texts().challengeQuit);
-    SaveMissedWords(game, /*finished=*/false);
+    RecordQuitChallenge(game);
     EnableSetup(game, true);
     game.Play(SoundSlot::GameOver);
 }
@@ -26,6 +32,7 @@ void ResetCounters(GameContext& game) {
     GameState& state = game.state;
     state.targetPairs = game.setup.levelCount * kPairsPerRound;
     state.elapsedTime = 0;
+    state.roundStartMs.reset();
     state.errorCount = 0;
     state.pairsMatched = 0;
     state.missedLines.clear();
@@ -65,6 +72,10 @@ void StartClicked(GameContext& game) {
     } else {
         StartChallenge(game);
     }
+}
+
+void EndChallengeOnClose(GameContext& game) {
+    if (game.state.running) RecordQuitChallenge(game);
 }
 
 void EnableSetup(GameContext& game, bool enabled) {

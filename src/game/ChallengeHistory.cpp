@@ -2,6 +2,7 @@
 
 #include "common/Gbk.h"
 #include "game/Messages.h"
+#include "game/RoundEnd.h"
 #include "game/Statistics.h"
 #include "records/HistoryFile.h"
 
@@ -13,7 +14,7 @@ constexpr double kSecondsPerDay = 86'400;
 double PlayedDays(const GameContext& game, ChallengeOutcome outcome) {
     const GameState& state = game.state;
     if (outcome == ChallengeOutcome::Finished) return state.elapsedTime;
-    return state.elapsedTime + DurationDays(game.ports.clock.SteadyMs() - state.roundStartMs);
+    return state.elapsedTime + PlayedRoundDays(game);
 }
 
 HistoryRow Summary(const GameContext& game, ChallengeOutcome outcome) {

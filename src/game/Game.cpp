@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/CatalogueReload.h"
 #include "game/ChallengeFlow.h"
 #include "game/Dealing.h"
 #include "game/DroppedFiles.h"
@@ -98,6 +99,10 @@ void Game::FadeFinished() {
 
 void Game::MusicNotified() {
     impl_->game.music.Notified();
+}
+
+void Game::CatalogueChanged() {
+    ReloadCatalogue(impl_->game);
 }
 
 const Setup& Game::CurrentSetup() const {

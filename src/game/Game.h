@@ -44,7 +44,8 @@ class Game {
     // The main window's creation, after its controls exist: settings, faces, records,
     // catalogue, level-count list, music.
     void Start();
-    // The main window's destruction: speech released, settings written.
+    // The main window's destruction: a running challenge is kept as a quit keeps it (history row,
+    // missed pairs), speech released, settings written.
     void Shutdown();
 
     // The player's actions.
@@ -75,6 +76,8 @@ class Game {
     void DisappearTimerFired();
     void FadeFinished();
     void MusicNotified();
+    // Another program (an import from the command line) added to the catalogue.
+    void CatalogueChanged();
 
     const Setup& CurrentSetup() const;
     const BoardCell& Cell(int index) const;

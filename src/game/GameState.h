@@ -32,7 +32,9 @@ struct GameState {
     std::optional<CellPair> hintedPair;             // outlives rounds and challenges
     std::array<std::string, kCellCount> cellTexts;  // an empty entry is a free cell
     double elapsedTime = 0;                         // days, summed over finished rounds
-    long long roundStartMs = 0;                     // steady-clock ms of the current deal
+    // Steady-clock ms of the deal of the board in play; empty while no dealt board is in play
+    // (between rounds, or after a level that could not be dealt).
+    std::optional<long long> roundStartMs;
     // Library lines of this challenge for the missed-words library: those that cost an error
     // (a mismatch's two pairs, a hinted pair) and those matched without one, in order.
     std::vector<std::string> missedLines;

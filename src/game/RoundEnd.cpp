@@ -37,9 +37,15 @@ void GoToNextLevel(GameContext& game) {
 }
 }  // namespace
 
+double PlayedRoundDays(const GameContext& game) {
+    const std::optional<long long>& start = game.state.roundStartMs;
+    return start ? DurationDays(game.ports.clock.SteadyMs() - *start) : 0.0;
+}
+
 void EndRound(GameContext& game) {
     GameState& state = game.state;
-    state.elapsedTime += DurationDays(game.ports.clock.SteadyMs() - state.roundStartMs);
+    state.elapsedTime += PlayedRoundDays(game);
+    state.roundStartMs.reset();
     game.ports.background.ShowRoundSummary();
     if (game.setup.levelCount == state.currentLevel) {
         CompleteChallenge(game);

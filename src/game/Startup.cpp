@@ -1,5 +1,6 @@
 #include "game/Startup.h"
 
+#include "game/ChallengeFlow.h"
 #include "game/Messages.h"
 #include "game/SettingsTransfer.h"
 #include "game/SetupControls.h"
@@ -52,6 +53,7 @@ void StartUp(GameContext& game) {
 }
 
 void ShutDown(GameContext& game) {
+    EndChallengeOnClose(game);
     game.wordPool.clear();
     game.roundPairs.clear();
     game.speech.SwitchOff();

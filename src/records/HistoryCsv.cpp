@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace glossimo {
@@ -12,6 +13,9 @@ constexpr std::string_view kHeader =
     "seconds,accuracy_percent,outcome";
 constexpr int kFieldCount = 11;
 constexpr const char* kWhenFormat = "yyyy-MM-dd'T'HH:mm:ss";
+// Ten years: far beyond any challenge, and small enough that the totals of a lifetime of rows
+// stay exact.
+constexpr double kMostSeconds = 10 * 366 * 86'400.0;
 
 std::string Quoted(std::string_view field) {
     std::string text(field);
@@ -66,12 +70,15 @@ std::optional<std::vector<std::string>> SplitFields(std::string_view line) {
     return fields;
 }
 
+// A number from 0 to `highest`; from_chars also reads "inf" and "nan", which no row holds.
 template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text) {
+std::optional<Number> ParseNumber(const std::string& text,
+                                  Number highest = std::numeric_limits<Number>::max()) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end || value < 0) {
+    const bool inRange = value >= 0 && value <= highest;  // false for NaN
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || !inRange) {
         return std::nullopt;
     }
     return value;
@@ -123,12 +130,12 @@ std::optional<HistoryRow> ParseHistoryLine(std::string_view line) {
     const auto pairs = ParseNumber<int>(f[5]);
     const auto errors = ParseNumber<int>(f[6]);
     const auto hints = ParseNumber<int>(f[7]);
-    const auto seconds = ParseNumber<double>(f[8]);
-    const auto accuracy = ParseNumber<double>(f[9]);
+    const auto seconds = ParseNumber<double>(f[8], kMostSeconds);
+    const auto accuracy = ParseNumber<double>(f[9], 100.0);
     const auto outcome = ParseChoice(f[10], "finished", "quit");
     if (!IsLocalTime(f[0]) || f[1].empty() || !mode || !chosen || !finishedLevels || !pairs ||
         !errors || !hints || !seconds || !accuracy || !outcome || *chosen < 1 ||
-        *finishedLevels > *chosen || *accuracy > 100) {
+        *finishedLevels > *chosen) {
         return std::nullopt;
     }
     return HistoryRow{f[0],    f[1],   *mode,    *chosen,   *finishedLevels, *pairs,

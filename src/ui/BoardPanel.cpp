@@ -39,8 +39,9 @@ BoardPanel::BoardPanel(QWidget* parent)
     look::Place(image_, "ImageBack", {0, 0, kWidth, kHeight});
     connect(image_, &BoardImage::pressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
+    WatchMousePresses(image_);
     for (int index = 0; index < kCellCount; ++index) AddCell(index);
-    frame_ = new KeyboardFrame(this);
+    frame_ = new KeyboardFrame([this] { return cells_[framedCell_]->TextInk(); }, this);
     frame_->setGeometry(CellRect(framedCell_));
 }
 
@@ -66,6 +67,10 @@ void BoardPanel::StartKeyboardPlay() {
 void BoardPanel::AddCell(int index) {
     auto* cell = new CellPanel(index + 1, this);
     cell->move(CellRect(index).topLeft());
+    for (QWidget* part : {static_cast<QWidget*>(cell), static_cast<QWidget*>(cell->Picture()),
+                          static_cast<QWidget*>(cell->TextLabel())}) {
+        WatchMousePresses(part);
+    }
     connect(cell, &CellPanel::pressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
     connect(cell, &CellPanel::clicked, this, [this, index] {
@@ -75,7 +80,26 @@ void BoardPanel::AddCell(int index) {
     cells_[index] = cell;
 }
 
+void BoardPanel::WatchMousePresses(QWidget* part) {
+    part->installEventFilter(this);
+}
+
+bool BoardPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && playedByKeys_) {
+        playedByKeys_ = false;
+        ShowFrame();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void BoardPanel::keyPressEvent(QKeyEvent* event) {
+    static constexpr Qt::Key kBoardKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
+                                             Qt::Key_Down,  Qt::Key_Return, Qt::Key_Enter,
+                                             Qt::Key_Space, Qt::Key_Escape};
+    if (std::ranges::find(kBoardKeys, event->key()) != std::end(kBoardKeys)) {
+        playedByKeys_ = true;
+        ShowFrame();
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             MoveFrame(0, -1);
@@ -104,6 +128,8 @@ void BoardPanel::keyPressEvent(QKeyEvent* event) {
 
 void BoardPanel::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) playedByKeys_ = true;
     ShowFrame();
 }
 
@@ -125,11 +151,13 @@ void BoardPanel::FrameCell(int index) {
     ShowFrame();
 }
 
+// Assistive technology follows the framed cell whenever the board has the focus, whether the
+// frame is drawn or not.
 void BoardPanel::ShowFrame() {
-    const bool shown = hasFocus();
-    frame_->setVisible(shown);
+    const bool focused = hasFocus();
+    frame_->setVisible(focused && playedByKeys_);
     frame_->raise();
-    cells_[framedCell_]->SetKeyboardFrame(shown);
+    cells_[framedCell_]->SetKeyboardFrame(focused);
 }
 
 }  // namespace glossimo

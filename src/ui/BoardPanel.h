@@ -14,9 +14,11 @@ class KeyboardFrame;
 // The board (PanelScreen): the background picture and the 36 cells over it. Cell index i
 // lies in row i / 6 and, counted from the left, column 5 - i % 6.
 //
-// From the keyboard the board is played through a frame on one cell, shown while the board
-// has the focus: the arrow keys move it one cell (stopping at the edges), Enter or Space
-// is a left click on the framed cell and Escape a right click on the board.
+// From the keyboard the board is played through a frame on one cell: the arrow keys move it
+// one cell (stopping at the edges), Enter or Space is a left click on the framed cell and
+// Escape a right click on the board. Like a web page's focus ring for keyboard users, the
+// frame shows while the board has the focus and the player plays it by keys: from the first
+// key on the board (or a Tab onto it) until a mouse press on the board.
 class BoardPanel : public QWidget {
     Q_OBJECT
 
@@ -50,17 +52,20 @@ class BoardPanel : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void AddCell(int index);
     void MoveFrame(int rowStep, int columnStep);
     void FrameCell(int index);
     void ShowFrame();
+    void WatchMousePresses(QWidget* part);
 
     BoardImage* image_;
     std::array<CellPanel*, kCellCount> cells_{};
     KeyboardFrame* frame_;
     int framedCell_ = kTopLeftCell;
+    bool playedByKeys_ = false;
 };
 
 }  // namespace glossimo

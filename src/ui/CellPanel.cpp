@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <utility>
 
 #include "common/Gbk.h"
@@ -20,6 +21,23 @@ constexpr int kTextPixels = 14;
 
 QColor ToColour(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// Every pixel the image paints at all, with a pixel's margin round it.
+QRegion PaintedPixels(const QImage& image) {
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) != 0) ++x;
+            runs.append(QRect(start - 1, y - 1, x - start + 2, 3));
+        }
+    }
+    QRegion painted;
+    for (const QRect& run : runs) painted += run;
+    return painted;
 }
 
 }  // namespace
@@ -62,6 +80,19 @@ void CellPanel::SetKeyboardFrame(bool framed) {
     if (!framed) return;
     QAccessibleEvent focused(this, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
+}
+
+QRegion CellPanel::TextInk() const {
+    if (!isVisible() || label_->text().isEmpty()) return {};
+    QImage canvas(size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QTextLayout layout;
+    label_->LayOut(layout);
+    QPainter painter(&canvas);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, label_->pos());
+    painter.end();
+    return PaintedPixels(canvas) & label_->geometry();
 }
 
 void CellPanel::TellAssistiveTechnology(const BoardCell& before) {

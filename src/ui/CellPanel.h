@@ -33,6 +33,9 @@ class CellPanel : public QWidget {
     // The board's keyboard frame is on this cell while the board has the focus.
     void SetKeyboardFrame(bool framed);
     bool HasKeyboardFrame() const { return framed_; }
+    // The pixels the cell's text inks, antialiasing included, grown by one pixel all round;
+    // empty while the cell is hidden.
+    QRegion TextInk() const;
 
     QLabel* Picture() const { return picture_; }
     ClickLabel* TextLabel() const { return label_; }

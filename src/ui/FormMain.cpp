@@ -224,6 +224,17 @@ void FormMain::CloseForSessionEnd() {
     QCoreApplication::exit(0);
 }
 
+void FormMain::BringToFront() {
+    if (!isVisible()) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void FormMain::CatalogueChanged() {
+    game_->CatalogueChanged();
+}
+
 void FormMain::closeEvent(QCloseEvent* event) {
     if (openClosingPage_) links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();

@@ -66,6 +66,14 @@ class FormMain : public QWidget, public GameView {
     // that an open message box does not hold the game up. The settings are written when the
     // window is destroyed, as always.
     void CloseForSessionEnd();
+    // True once CloseForSessionEnd has run: a stop that came while a start-up box was up
+    // leaves the window unshown.
+    bool ClosedForSessionEnd() const { return !openClosingPage_; }
+
+    // A later start of the game asked for this window: it comes to the front, once shown.
+    void BringToFront();
+    // Another program added to the catalogue: the library list reads it again.
+    void CatalogueChanged();
 
     const FormMainControls& Controls() const { return controls_; }
     const Game& CurrentGame() const { return *game_; }

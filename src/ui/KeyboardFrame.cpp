@@ -4,7 +4,8 @@
 
 namespace glossimo {
 
-KeyboardFrame::KeyboardFrame(QWidget* parent) : QWidget(parent) {
+KeyboardFrame::KeyboardFrame(std::function<QRegion()> textInk, QWidget* parent)
+    : QWidget(parent), textInk_(std::move(textInk)) {
     setObjectName("KeyboardFrame");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -13,6 +14,7 @@ KeyboardFrame::KeyboardFrame(QWidget* parent) : QWidget(parent) {
 
 void KeyboardFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setClipRegion(QRegion(rect()).subtracted(textInk_()));
     const QRect outer = rect();
     const QRect inner = outer.adjusted(kRingPixels, kRingPixels, -kRingPixels, -kRingPixels);
     const QRect hole = inner.adjusted(kRingPixels, kRingPixels, -kRingPixels, -kRingPixels);

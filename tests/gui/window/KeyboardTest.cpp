@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 #include "game/Game.h"
+#include "ui/ClickLabel.h"
 #include "ui/KeyboardFrame.h"
 #include "ui/history/HistoryWindow.h"
 
@@ -50,6 +51,7 @@ TEST_F(Keyboard, EveryDealPutsTheFrameOnTheTopLeftCellOfTheFocusedBoard) {
     ASSERT_TRUE(Form().CurrentGame().IsRunning());
     EXPECT_TRUE(Board()->hasFocus());
     EXPECT_EQ(Board()->FramedCell(), BoardPanel::kTopLeftCell);
+    Press(Qt::Key_Up);  // already on the top row: the frame stays
     EXPECT_TRUE(Frame()->isVisible());
     EXPECT_EQ(Frame()->geometry(), QRect(6, 6, 120, 56)) << "top-left as the player sees it";
 
@@ -61,11 +63,42 @@ TEST_F(Keyboard, EveryDealPutsTheFrameOnTheTopLeftCellOfTheFocusedBoard) {
     Press(Qt::Key_F2);
     EXPECT_TRUE(Board()->hasFocus());
     EXPECT_EQ(Board()->FramedCell(), BoardPanel::kTopLeftCell);
+    EXPECT_TRUE(Frame()->isVisible()) << "the player still plays by keys";
+}
+
+// As a web page's focus ring for keyboard users only: the board takes the focus at every
+// deal, but the frame waits for a key on the board, and a mouse click on it hides the frame.
+TEST_F(Keyboard, FrameShowsAfterAKeyOnTheBoardAndHidesAtAMouseClick) {
+    Click(Controls().buttonStart);
+    ASSERT_TRUE(Board()->hasFocus());
+    EXPECT_FALSE(Frame()->isVisible()) << "a mouse player sees no frame at the deal";
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(Frame()->isVisible());
+
+    ClickCell(VisibleCells().front());
+    EXPECT_FALSE(Frame()->isVisible()) << "a mouse click hides the frame";
+    EXPECT_TRUE(Board()->hasFocus());
+
+    dialogs.answers = {true};
+    Click(Controls().buttonStart);  // quit, and start again
+    Click(Controls().buttonStart);
+    EXPECT_TRUE(Board()->hasFocus()) << "the board takes the focus at every deal";
+    EXPECT_FALSE(Frame()->isVisible());
+}
+
+TEST_F(Keyboard, TabbingOntoTheBoardShowsTheFrame) {
+    Click(Controls().buttonStart);
+    Press(Qt::Key_Tab);
+    ASSERT_FALSE(Board()->hasFocus());
+    for (int guard = 0; guard < 40 && !Board()->hasFocus(); ++guard) Press(Qt::Key_Tab);
+    ASSERT_TRUE(Board()->hasFocus());
+    EXPECT_TRUE(Frame()->isVisible());
 }
 
 // Black outside white: one of the two rings stands out on any face, text or background.
 TEST_F(Keyboard, FrameIsDrawnInBlackAndWhiteOverTheCell) {
     Press(Qt::Key_F2);
+    Press(Qt::Key_Up);
     const QImage board = Board()->grab().toImage();
     const QRect cell = BoardPanel::CellRect(BoardPanel::kTopLeftCell);
     const int ring = KeyboardFrame::kRingPixels;
@@ -73,8 +106,45 @@ TEST_F(Keyboard, FrameIsDrawnInBlackAndWhiteOverTheCell) {
         EXPECT_EQ(board.pixelColor(corner), QColor(Qt::black));
     }
     EXPECT_EQ(board.pixelColor(cell.topLeft() + QPoint(ring, ring)), QColor(Qt::white));
-    EXPECT_EQ(board.pixelColor(cell.center().x(), cell.top() + ring + 1), QColor(Qt::white));
+    EXPECT_EQ(board.pixelColor(cell.left() + ring + 1, cell.center().y()), QColor(Qt::white));
 }
+
+// The frame runs round the text: every pixel the text inks on the cell looks the same with
+// the frame on it. The texts reach into the frame's rings at the top and at the sides.
+class FrameAroundText : public Keyboard, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrameAroundText, HidesNoPixelOfTheText) {
+    Press(Qt::Key_F2);
+    CellPanel* cell = Board()->Cell(BoardPanel::kTopLeftCell);
+    const QRect area = BoardPanel::CellRect(BoardPanel::kTopLeftCell);
+    const auto grabCell = [&] { return Board()->grab(area).toImage(); };
+    // A colour of neither ring, so that a ring over the text shows.
+    QPalette red = cell->TextLabel()->palette();
+    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    cell->TextLabel()->setPalette(red);
+    cell->TextLabel()->clear();
+    const QImage blank = grabCell();
+    cell->TextLabel()->setText(QString::fromUtf8(GetParam()));
+    const QImage text = grabCell();
+    Press(Qt::Key_Up);
+    ASSERT_TRUE(Frame()->isVisible());
+    const QImage framed = grabCell();
+
+    int inked = 0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            if (text.pixel(x, y) == blank.pixel(x, y)) continue;
+            ++inked;
+            ASSERT_EQ(framed.pixel(x, y), text.pixel(x, y)) << "text pixel " << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 20) << "the text inks the cell";
+    EXPECT_EQ(framed.pixelColor(0, area.height() - 1), QColor(Qt::black)) << "still framed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FrameAroundText,
+                         ::testing::Values("Ålfheim", "ÅÉÎ Ōbjḯ", "蓝色的天空", "WWWWWWWWWWWW",
+                                           "第一行\n第二行\n第三行"));
 
 struct ArrowCase {
     const char* name;

@@ -61,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         "2026-03-01T09:15:00,lib,study,0,0,20,4,2,95.500,80.00,quit",         // no levels
         "2026-03-01T09:15:00,lib,study,3,4,20,4,2,95.500,80.00,quit",         // more than chosen
         "2026-03-01T09:15:00,lib,study,3,1,20,4,2,95.500,180.00,quit",        // over 100 %
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,inf,80.00,quit",            // endless time
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,infinity,80.00,quit",       // endless time
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,nan,80.00,quit",            // not a time
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,1e300,80.00,quit",          // beyond a lifetime
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,400000000,80.00,quit",      // over ten years
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,95.500,nan,quit",           // not a percentage
+        "2026-03-01T09:15:00,lib,study,3,1,20,4,2,95.500,-nan,quit",          // not a percentage
         "2026-03-01T09:15:00,lib,study,3,1,20,4,2,95.500,80.00,gave up",      // unknown outcome
         "2026-03-01T09:15:00,\"lib,study,3,1,20,4,2,95.500,80.00,quit",       // open quote
         "2026-03-01T09:15:00,\"lib\"x,study,3,1,20,4,2,95.500,80.00,quit"));  // text after quote
@@ -84,17 +91,18 @@ TEST_F(HistoryFileTest, NewFileStartsWithTheHeader) {
 TEST_F(HistoryFileTest, DamagedLinesAreSkippedWhenReadAndKeptWhenAppending) {
     const std::string damaged = "\xEF\xBB\xBF" + Header() + Line(kQuitStudy) +
                                 "2026-03-01T09:15:00,lib,st\r\n" + "\xFF\xFE garbage\r\n" + "\n" +
+                                "2026-03-01T09:15:00,lib,study,3,1,20,4,2,1e300,80.00,quit\r\n" +
                                 "some,foreign,row";
     WriteBytes(File(), damaged);
     HistoryRead read = ReadHistory(File());
     EXPECT_EQ(read.rows, std::vector<HistoryRow>{kQuitStudy});
-    EXPECT_EQ(read.skippedLines, 3);
+    EXPECT_EQ(read.skippedLines, 4);
 
     ASSERT_TRUE(AppendHistory(File(), kFinishedMatch));
     EXPECT_EQ(ReadBytes(File()), damaged + "\n" + Line(kFinishedMatch));
     read = ReadHistory(File());
     EXPECT_EQ(read.rows, (std::vector<HistoryRow>{kQuitStudy, kFinishedMatch}));
-    EXPECT_EQ(read.skippedLines, 3);
+    EXPECT_EQ(read.skippedLines, 4);
 }
 
 TEST_F(HistoryFileTest, MissingFileHasNoRows) {

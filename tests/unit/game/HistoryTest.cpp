@@ -26,6 +26,51 @@ TEST_F(HistoryTest, QuitChallengeCountsItsUnfinishedRound) {
     EXPECT_EQ(Rows(), std::vector<HistoryRow>{expected});
 }
 
+// Closing the game with a challenge on the board ends it as a quit does, without asking.
+TEST_F(HistoryTest, ClosingMidChallengeAddsTheQuitRow) {
+    StartGame();
+    StartChallenge(3);
+    ClickPair("word01", "意思01");
+    ClickPair("word03", "意思05");  // an error
+    ports.clock.Advance(20'000);
+    TheGame().Shutdown();
+
+    const HistoryRow expected{
+        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 1, 0, 20.0, 0.0, false};
+    EXPECT_EQ(Rows(), std::vector<HistoryRow>{expected});
+    EXPECT_EQ(ports.log.Only({"ask:"}), std::vector<std::string>{});
+}
+
+TEST_F(HistoryTest, ClosingBeforeTheFirstMatchLeavesNoRow) {
+    StartGame();
+    StartChallenge();
+    ClickPair("word01", "意思03");
+    TheGame().Shutdown();
+    EXPECT_FALSE(std::filesystem::exists(Root() / kHistoryFileName));
+}
+
+// Only a dealt board counts: a level that could not be dealt adds no time after its quit.
+TEST_F(HistoryTest, QuitAfterAnUndealtLevelCountsOnlyThePlayedRound) {
+    // The first deal leaves only one of the four lines without "/" in the pool.
+    std::vector<std::string> lines = NumberedLines(18);
+    lines.insert(lines.end(), 4, "apple");
+    WriteLibrary(kLibrary, lines);
+    StartGame();
+    StartChallenge(2);
+    const std::string last = ClearBoardButOne();
+    ports.clock.Advance(95'000);
+    ClickPair(last, MeaningOf(last));
+    EndFade();
+    ASSERT_TRUE(VisibleCells().empty()) << "the second level was dealt";
+    ports.clock.Advance(60'000);
+    ports.dialogs.answers.push_back(true);
+    TheGame().StartClicked();
+
+    const std::vector<HistoryRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].seconds, 95.0);
+}
+
 TEST_F(HistoryTest, QuitBeforeTheFirstMatchLeavesNoRow) {
     StartGame();
     StartChallenge();

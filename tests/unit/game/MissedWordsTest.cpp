@@ -51,6 +51,19 @@ TEST_F(MissedWordsTest, MismatchedAndHintedPairsAreAddedOnceWhenTheChallengeIsQu
     EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n错词本：新增3对");
 }
 
+TEST_F(MissedWordsTest, ClosingTheGameMidChallengeAddsTheMissedPairs) {
+    StartGame();
+    StartChallenge();
+    const std::vector<std::string> words = Words();
+    ClickPair(words[0], MeaningOf(words[1]));
+    ClickPair(words[2], MeaningOf(words[2]));
+
+    TheGame().Shutdown();
+
+    EXPECT_EQ(MissedFile(), Line(words[0]) + "\r\n" + Line(words[1]) + "\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n错词本\r\n");
+}
+
 TEST_F(MissedWordsTest, AFinishedChallengeAddsOnlyWhatTheLibraryLacks) {
     WriteBytes(Root() / "Lib" / "错词本.ini", Utf8ToGbk("old/旧\r\n"));
     WriteCatalogue({kLibrary, "错词本"});

@@ -87,6 +87,19 @@ TEST_F(SetupControlsTest, ChoosingALibraryRefreshesTheRecordPanel) {
     EXPECT_EQ(Shown().LibraryText(), Utf8ToGbk("其他"));
 }
 
+// An import by another program adds to the catalogue on disk; the list follows and keeps the
+// library chosen.
+TEST_F(SetupControlsTest, CatalogueChangedElsewhereIsReadAgain) {
+    WriteCatalogue({kLibrary, "第二"});
+    StartGame();
+    TheGame().LibraryChosen(1);
+    WriteCatalogue({kLibrary, "第二", "导入的"});
+    TheGame().CatalogueChanged();
+    EXPECT_EQ(TheGame().CurrentSetup().libraries,
+              (LineList{Utf8ToGbk(kLibrary), Utf8ToGbk("第二"), Utf8ToGbk("导入的")}));
+    EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, 1);
+}
+
 TEST_F(SetupControlsTest, BlockStyleWaitsForTheNextStart) {
     StartGame();
     StartChallenge();
