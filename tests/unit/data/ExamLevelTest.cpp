@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ShippedLib.h"
 #include "common/ByteText.h"
+#include "common/FileIo.h"
 #include "common/Gbk.h"
+#include "common/LineList.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
@@ -18,9 +22,22 @@ namespace {
 // may be words a learner has already met in junior high school.
 constexpr double kMaxJuniorHighShare = 0.05;
 
+// A syllabus word list kept with these tests: one lower-case word a line, "#" lines are notes.
+std::set<std::string> LoadWordList(const std::string& fileName) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::filesystem::path(GLOSSIMO_WORD_LISTS_DIR) / fileName);
+    std::set<std::string> words;
+    if (!bytes.has_value()) return words;
+    for (const std::string& line : SplitLines(*bytes)) {
+        const std::string word = Trim(line);
+        if (!word.empty() && word.front() != '#') words.insert(word);
+    }
+    return words;
+}
+
 // Words of the Band 6 syllabus that once sat in the Band 4 libraries.
-const std::vector<std::string> kBandSixWords = {
-    "advocate", "enhance", "eventual", "insight", "priority"};
+const std::vector<std::string> kBandSixWords = {"advocate", "enhance", "eventual", "insight",
+                                                "priority"};
 
 struct ExamLibrary {
     std::string name;  // readable
@@ -31,8 +48,8 @@ struct ExamLibrary {
 class ExamLevelTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        juniorHigh_ = test::LoadWordList("junior-high.txt");
-        cetFour_ = test::LoadWordList("cet4.txt");
+        juniorHigh_ = LoadWordList("junior-high.txt");
+        cetFour_ = LoadWordList("cet4.txt");
         const std::optional<LineList> catalogue = LoadCatalogue(test::ShippedLibFolder());
         ASSERT_TRUE(catalogue.has_value());
         const std::string bandFour = Utf8ToGbk("四级");
@@ -61,9 +78,9 @@ TEST_F(ExamLevelTest, WordListsAreLowerCaseAndBandFourHoldsJuniorHigh) {
     ASSERT_GT(cetFour_.size(), juniorHigh_.size());
     for (const std::set<std::string>* list : {&juniorHigh_, &cetFour_}) {
         for (const std::string& word : *list) {
-            EXPECT_TRUE(std::all_of(word.begin(), word.end(),
-                                    [](unsigned char c) { return std::islower(c) || c == '-'; }))
-                << word;
+            EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](unsigned char c) {
+                return std::islower(c) || c == '-';
+            })) << word;
         }
     }
     for (const std::string& word : juniorHigh_) EXPECT_TRUE(cetFour_.contains(word)) << word;

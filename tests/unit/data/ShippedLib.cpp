@@ -4,9 +4,7 @@
 #include <algorithm>
 
 #include "common/ByteText.h"
-#include "common/FileIo.h"
 #include "common/Gbk.h"
-#include "common/LineList.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo::test {
@@ -35,18 +33,6 @@ std::vector<QString> MeaningSegments(std::string_view gbkMeaning) {
         if (!part.trimmed().isEmpty()) segments.push_back(part.trimmed());
     }
     return segments;
-}
-
-std::set<std::string> LoadWordList(const std::string& fileName) {
-    const std::optional<std::string> bytes =
-        ReadFileBytes(std::filesystem::path(GLOSSIMO_WORD_LISTS_DIR) / fileName);
-    std::set<std::string> words;
-    if (!bytes.has_value()) return words;
-    for (const std::string& line : SplitLines(*bytes)) {
-        const std::string word = Trim(line);
-        if (!word.empty() && word.front() != '#') words.insert(word);
-    }
-    return words;
 }
 
 std::string Readable(std::string_view gbk) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +22,6 @@ bool HoldsOnePair(std::string_view line);
 // The senses of a GBK meaning, in Unicode: its parts between "；" and ";", trimmed, blank parts
 // left out. Two meanings that share one of them are hard to tell apart on a board.
 std::vector<QString> MeaningSegments(std::string_view gbkMeaning);
-
-// A syllabus word list kept with the tests: one lower-case word a line, "#" lines are notes.
-std::set<std::string> LoadWordList(const std::string& fileName);
 
 // GBK bytes as UTF-8, for failure messages a reader can understand.
 std::string Readable(std::string_view gbk);
