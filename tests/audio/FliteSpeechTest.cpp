@@ -25,13 +25,18 @@ struct PhraseRow {
     const char* name;
     const char* text;
     int speed;
-    bool hitsTheFault;  // fails at the first try on this engine (Qt 6.4.2 flite)
+    bool hitsTheFault;  // fails at the first try on this engine (Qt 6.4.2 flite) and voice
 };
+
+// Which texts hit the streaming fault depends on the voice as much as on the text and rate:
+// the phrases below were found with awb, so they are spoken with it.
+constexpr const char* kPhraseVoice = "awb";
 
 class FlitePhraseTest : public FliteSpeechTest, public ::testing::WithParamInterface<PhraseRow> {};
 
 TEST_P(FlitePhraseTest, IsSpokenToTheEnd) {
     const PhraseRow& row = GetParam();
+    speech.UseVoice(kPhraseVoice);
     ASSERT_TRUE(speech.Open());
     ASSERT_TRUE(speech.SetSpeed(row.speed));
     ASSERT_TRUE(speech.Speak(row.text));
@@ -75,8 +80,7 @@ TEST_F(FliteSpeechTest, AWordSaidAtOnceCutsOffTheOneBeingSpoken) {
     ASSERT_TRUE(speech.SetSpeed(120));
     ASSERT_TRUE(speech.SpeakAtOnce("international student"));
     ASSERT_TRUE(QTest::qWaitFor([this] {
-        return std::count(flite.states.begin(), flite.states.end(), TtsEngine::State::Speaking) >
-               0;
+        return std::count(flite.states.begin(), flite.states.end(), TtsEngine::State::Speaking) > 0;
     }));
     ASSERT_TRUE(speech.SpeakAtOnce("umbrella"));
     EXPECT_TRUE(flite.SpokeToTheEnd());
@@ -112,12 +116,11 @@ TEST_P(FliteVoiceTest, TheChosenVoiceSpeaksOrTheDefaultInItsPlace) {
     EXPECT_TRUE(flite.SpokeToTheEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(Voices, FliteVoiceTest,
-                         ::testing::Values(FliteVoiceRow{"Male", "rms", "rms"},
-                                           FliteVoiceRow{"Scottish", "awb", "awb"},
-                                           FliteVoiceRow{"NotInstalled", "no-such-voice",
-                                                         FliteEngine::kDefaultVoice}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Voices, FliteVoiceTest,
+    ::testing::Values(FliteVoiceRow{"Male", "rms", "rms"}, FliteVoiceRow{"Scottish", "awb", "awb"},
+                      FliteVoiceRow{"NotInstalled", "no-such-voice", FliteEngine::kDefaultVoice}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace glossimo::test

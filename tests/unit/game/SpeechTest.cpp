@@ -178,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each selection cuts off what the engine was saying (the engine's part is tested with it).
 TEST_F(SpeechTest, EverySelectionOfAWordSpeaksAtOnce) {
+    WriteLibrary(kLibrary, NumberedLines(18));
     SpeechStoredOn();
     StartGame();
     StartChallenge();
-    const std::vector<std::string> words = VisibleWords();
-    Click(words[0]);
-    Click(words[0]);
-    Click(words[1]);
-    EXPECT_EQ(SpokenAtOnce(), (Events{"speak-at-once:" + words[0], "speak-at-once:" + words[1]}));
+    Click("word01");
+    Click("word01");
+    Click("word02");
+    EXPECT_EQ(SpokenAtOnce(), (Events{"speak-at-once:word01", "speak-at-once:word02"}));
 }
 
 TEST_F(SpeechTest, StoredVoiceReachesTheEngineBeforeItOpens) {
