@@ -165,12 +165,11 @@ TEST_P(QtSpeechEngineVoiceTest, TheChosenVoiceReachesEveryEngine) {
     EXPECT_EQ(speech.Voices().inUse, GetParam().heard.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speech, QtSpeechEngineVoiceTest,
-    ::testing::Values(VoiceRow{"Installed", "rms", "rms"},
-                      VoiceRow{"NoLongerInstalledFallsBack", "kal16", "slt"},
-                      VoiceRow{"NoneChosen", "", "slt"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineVoiceTest,
+                         ::testing::Values(VoiceRow{"Installed", "rms", "rms"},
+                                           VoiceRow{"NoLongerInstalledFallsBack", "kal16", "slt"},
+                                           VoiceRow{"NoneChosen", "", "slt"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(QtSpeechEngineTest, AVoiceChosenWhileOpenIsHeardAtOnce) {
     ASSERT_TRUE(speech.Open());
