@@ -49,6 +49,7 @@ bool QtSpeechEngine::Open() {
         engine_.reset();
         return false;
     }
+    engine_->UseVoice(voice_);
     connect(engine_.get(), &TtsEngine::stateChanged, this, &QtSpeechEngine::EngineStateChanged);
     return true;
 }
@@ -69,12 +70,56 @@ bool QtSpeechEngine::SetSpeed(int speed) {
 bool QtSpeechEngine::Speak(const std::string& text) {
     if (engine_ == nullptr) return false;
     if (IsBusy()) return true;
+    return Start(text, /*afterCut=*/false);
+}
+
+bool QtSpeechEngine::SpeakAtOnce(const std::string& text) {
+    if (engine_ == nullptr) return false;
+    return Start(text, StopSpeaking());
+}
+
+bool QtSpeechEngine::Start(const std::string& text, bool afterCut) {
     if (engine_->CurrentState() == TtsEngine::State::Error) return false;
     const QString unicode = GbkToUnicode(text);
     if (unicode.trimmed().isEmpty()) return true;  // flite fails on a text with nothing to say
     pending_ = PendingText{unicode};
+    pending_->afterCut = afterCut;
     SayPending(rate_);
     return true;
+}
+
+// Forgets the text in progress and stops the engine, also when it has not yet reported that
+// it speaks the text; true when it still reports speaking afterwards, that is, it will report
+// the stop later.
+bool QtSpeechEngine::StopSpeaking() {
+    const bool handedOver = pending_.has_value();
+    settleTimer_.stop();
+    retryTimer_.stop();
+    pending_.reset();
+    if (!handedOver && engine_->CurrentState() != TtsEngine::State::Speaking) return false;
+    engine_->Stop();
+    return engine_->CurrentState() == TtsEngine::State::Speaking;
+}
+
+void QtSpeechEngine::UseVoice(const std::string& name) {
+    voice_ = QString::fromStdString(name);
+    if (engine_ != nullptr) engine_->UseVoice(voice_);
+}
+
+// Without an open engine, one is made only to be asked.
+VoiceChoice QtSpeechEngine::Voices() {
+    std::unique_ptr<TtsEngine> asked;
+    TtsEngine* engine = engine_.get();
+    if (engine == nullptr) {
+        asked = makeEngine_();
+        engine = asked.get();
+    }
+    if (engine == nullptr) return {};
+    VoiceChoice choice;
+    choice.inUse = engine->UseVoice(voice_).toStdString();
+    for (const QString& name : engine->EnglishVoices())
+        choice.installed.push_back(name.toStdString());
+    return choice;
 }
 
 // The engine reports that it speaks only a moment after Say, so a text handed over counts as
@@ -102,6 +147,10 @@ void QtSpeechEngine::EngineStateChanged(TtsEngine::State state) {
             settleTimer_.start();
             break;
         case TtsEngine::State::Ready:
+            if (pending_->afterCut && !pending_->started) {
+                pending_->afterCut = false;
+                break;
+            }
             Settle();
             break;
     }

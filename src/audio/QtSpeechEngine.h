@@ -21,7 +21,8 @@ namespace glossimo {
 // sound is cut before it starts and the engine goes back to ready. The same text then usually
 // plays at a rate a hair faster or slower, so after such a failure the text is said again with
 // the rate nudged, a few values in turn, each try started from the event loop. A text that
-// fails at every nudge is not spoken.
+// fails at every nudge is not spoken. A text said at once is the exception to the rule of
+// dropping: it cuts off the one being spoken.
 class QtSpeechEngine : public QObject, public SpeechEngine {
   public:
     using EngineFactory = std::function<std::unique_ptr<TtsEngine>()>;
@@ -41,6 +42,9 @@ class QtSpeechEngine : public QObject, public SpeechEngine {
     void Close() override;
     bool SetSpeed(int speed) override;
     bool Speak(const std::string& text) override;
+    bool SpeakAtOnce(const std::string& text) override;
+    void UseVoice(const std::string& name) override;
+    VoiceChoice Voices() override;
 
   private:
     struct PendingText {
@@ -48,9 +52,14 @@ class QtSpeechEngine : public QObject, public SpeechEngine {
         std::size_t nudgesTried = 0;
         bool started = false;  // the engine began to speak it
         bool failed = false;   // and then reported an error
+        // The text it cut off was still winding down: the engine's report that it stopped
+        // comes before it starts on this one.
+        bool afterCut = false;
     };
 
     bool IsBusy() const;
+    bool Start(const std::string& text, bool afterCut);
+    bool StopSpeaking();
     void SayPending(double rate);
     void EngineStateChanged(TtsEngine::State state);
     void Settle();
@@ -59,6 +68,7 @@ class QtSpeechEngine : public QObject, public SpeechEngine {
     EngineFactory makeEngine_;
     std::unique_ptr<TtsEngine> engine_;
     double rate_ = 0.0;
+    QString voice_;  // as the player chose it; the engine falls back when it lacks it
     std::optional<PendingText> pending_;
     QTimer settleTimer_;
     QTimer retryTimer_;

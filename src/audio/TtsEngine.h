@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace glossimo {
 
@@ -19,6 +20,13 @@ class TtsEngine : public QObject {
     virtual State CurrentState() const = 0;
     // Speaks at the given rate: -1 slowest, 0 the voice's own pace, 1 fastest.
     virtual void Say(const QString& text, double rate) = 0;
+    // Cuts off the text being spoken; the engine then reports Ready.
+    virtual void Stop() = 0;
+    // The English voices installed, by name.
+    virtual QStringList EnglishVoices() const = 0;
+    // Speaks from now on with the named voice, or with the engine's default voice when no
+    // English voice has that name; returns the name of the voice in use.
+    virtual QString UseVoice(const QString& name) = 0;
 
   signals:
     void stateChanged(glossimo::TtsEngine::State state);

@@ -11,6 +11,7 @@
 #include "game/OptionSwitches.h"
 #include "game/SetupControls.h"
 #include "game/Startup.h"
+#include "game/VoiceSelection.h"
 
 namespace glossimo {
 
@@ -74,6 +75,12 @@ void Game::SpeechToggled(bool on) {
 }
 void Game::MusicToggled(bool on) {
     ToggleMusic(impl_->game, on);
+}
+VoiceChoice Game::SpeechVoices() {
+    return OfferedVoices(impl_->game);
+}
+void Game::VoiceChosen(const std::string& name) {
+    ChooseVoice(impl_->game, name);
 }
 void Game::BlockStyleChosen(int index) {
     ChooseBlockStyle(impl_->game, index);

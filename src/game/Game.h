@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/BoardCell.h"
@@ -64,6 +65,9 @@ class Game {
     void FontBoldChnToggled(bool on);
     void SpeechToggled(bool on);
     void MusicToggled(bool on);
+    // The read-aloud option's menu: the voices to offer, and the player's choice.
+    VoiceChoice SpeechVoices();
+    void VoiceChosen(const std::string& name);
     void BlockStyleChosen(int index);
     void DropDownOpened();
     // The hidden library formatting tool; throws std::runtime_error when the file cannot be

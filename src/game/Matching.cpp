@@ -25,11 +25,15 @@ void RestoreHintedFaces(GameContext& game) {
     game.board.SetFace(hinted->second, CellFace::Normal);
 }
 
+// A selected word is read aloud at once, so that the player hears it before choosing its
+// meaning; the next selection cuts it off.
 void Select(GameContext& game, int index) {
+    const BoardCell& cell = game.board.Cell(index);
     game.Play(SoundSlot::Select);
     game.state.selectedCell = index;
-    game.state.selectedText = game.board.Cell(index).text;
+    game.state.selectedText = cell.text;
     game.board.SetColour(index, kSelectionColour);
+    if (cell.kind == CellRole::Word) game.speech.SayAtOnce(SpokenWord(cell.text));
 }
 
 void Mismatch(GameContext& game) {

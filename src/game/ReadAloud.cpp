@@ -39,9 +39,15 @@ void ReadAloud::SwitchOff() {
 }
 
 void ReadAloud::Say(std::string_view text) {
-    if (on_ && !engine_.Speak(std::string(text))) {
-        view_.ShowMessage(Texts().speechFailed, MessageColour::Info);
-    }
+    if (on_) Report(engine_.Speak(std::string(text)));
+}
+
+void ReadAloud::SayAtOnce(std::string_view text) {
+    if (on_) Report(engine_.SpeakAtOnce(std::string(text)));
+}
+
+void ReadAloud::Report(bool spoken) {
+    if (!spoken) view_.ShowMessage(Texts().speechFailed, MessageColour::Info);
 }
 
 }  // namespace glossimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/ports/Dialogs.h"
@@ -23,10 +24,17 @@ class ReadAloud {
     // Hands the text to the engine while speech is on; an engine error is shown in the message
     // area and play goes on.
     void Say(std::string_view text);
+    // As Say, but cuts off whatever is being spoken: the word the player has just selected.
+    void SayAtOnce(std::string_view text);
+    // The voice for this and every later engine; one that is not installed falls back to the
+    // default voice without a word.
+    void UseVoice(const std::string& name) { engine_.UseVoice(name); }
+    VoiceChoice Voices() { return engine_.Voices(); }
 
   private:
     bool Open(bool greet);
     void Fail();
+    void Report(bool spoken);
 
     SpeechEngine& engine_;
     Dialogs& dialogs_;

@@ -58,6 +58,12 @@ void ApplyOptions(GameContext& game, const Settings& stored) {
     ApplyOption(game, shown.music, stored.music, ToggleMusic);
 }
 
+// Before the options, so that speech switched on by them opens with the stored voice.
+void ApplyVoice(GameContext& game, const std::string& voice) {
+    game.setup.options.voice = voice;
+    game.speech.UseVoice(voice);
+}
+
 void ApplySkin(GameContext& game, int skin) {
     game.setup.options.blockSkin = skin >= 0 && skin <= 2 ? skin : -1;
     game.ports.view.UseSkin(skin);
@@ -76,6 +82,7 @@ Settings ShownSettings(const GameContext& game) {
     shown.music = options.music;
     shown.blockSkin = options.blockSkin;
     shown.wordLib = game.setup.libraryIndex;
+    shown.voice = options.voice;
     return shown;
 }
 }  // namespace
@@ -83,6 +90,7 @@ Settings ShownSettings(const GameContext& game) {
 void LoadSettings(GameContext& game) {
     game.settingsLoaded = false;
     const Settings stored = ReadStoredSettings(game);
+    ApplyVoice(game, stored.voice);
     ApplyOptions(game, stored);
     game.ports.view.SetCaption(Texts().caption);
     ApplySkin(game, stored.blockSkin);

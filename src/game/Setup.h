@@ -15,6 +15,7 @@ struct Options {
     bool tts = false;
     bool music = true;
     int blockSkin = 0;  // item of the block-style list, -1 when none
+    std::string voice;  // the read-aloud voice the player chose; empty for the default
     friend bool operator==(const Options&, const Options&) = default;
 };
 

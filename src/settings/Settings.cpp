@@ -19,8 +19,9 @@ constexpr std::string_view kTts = "TTS";
 constexpr std::string_view kMusic = "Music";
 constexpr std::string_view kBlockSkin = "BlockSkin";
 constexpr std::string_view kWordLib = "WordLib";
+constexpr std::string_view kVoice = "Voice";
 constexpr std::string_view kKeys[] = {kLeft, kTop,   kHintDelay, kFontBold, kFontBoldChn,
-                                      kTts,  kMusic, kBlockSkin, kWordLib};
+                                      kTts,  kMusic, kBlockSkin, kWordLib,  kVoice};
 
 bool ReadSwitch(const SettingsStore& store, std::string_view name) {
     return store.Get(name) == "1";
@@ -58,6 +59,7 @@ Settings ReadSettings(const SettingsStore& store) {
     settings.music = ReadSwitch(store, kMusic);
     settings.blockSkin = ReadInteger(store, kBlockSkin, defaults.blockSkin);
     settings.wordLib = ReadInteger(store, kWordLib, defaults.wordLib);
+    settings.voice = store.Get(kVoice);
     return settings;
 }
 
@@ -71,6 +73,7 @@ void WriteSettings(SettingsStore& store, const Settings& settings) {
     WriteSwitch(store, kMusic, settings.music);
     WriteInteger(store, kBlockSkin, settings.blockSkin);
     WriteInteger(store, kWordLib, settings.wordLib);
+    if (!settings.voice.empty()) store.Set(kVoice, settings.voice);
 }
 
 std::optional<SettingsStore> LoadSettingsFile(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "settings/SettingsStore.h"
 
@@ -9,7 +10,7 @@ namespace glossimo {
 
 inline constexpr const char* kSettingsFileName = "Config.ini";
 
-// The nine stored settings; the defaults are the state a new player starts with.
+// The stored settings; the defaults are the state a new player starts with.
 struct Settings {
     int left = 19;
     int top = 7;
@@ -20,14 +21,17 @@ struct Settings {
     bool music = true;
     int blockSkin = 0;
     int wordLib = -1;
+    std::string voice;  // the read-aloud voice by name; empty for the engine's default
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // On/off keys are on exactly when their value is "1" (a missing key reads as off). An integer
-// key that is missing or not a decimal integer keeps its default.
+// key that is missing or not a decimal integer keeps its default. Voice, which files written
+// before it existed lack, reads as empty when missing.
 Settings ReadSettings(const SettingsStore& store);
 // Sets the keys in the order Left, Top, HintDelay, FontBold, FontBoldChn, TTS, Music,
-// BlockSkin, WordLib.
+// BlockSkin, WordLib, then Voice once the player has chosen one (a stored value is never
+// empty).
 void WriteSettings(SettingsStore& store, const Settings& settings);
 
 // Reads and unscrambles the file; nothing when it cannot be read (missing included) or when

@@ -28,6 +28,7 @@
 #include "ui/Pictures.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/SetupMirror.h"
+#include "ui/VoiceMenu.h"
 #include "ui/WidgetLook.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
@@ -159,6 +160,9 @@ void FormMain::ConnectOptionControls() {
     }
     connect(controls_.comboBlockStyle, &QComboBox::activated, this,
             [&game](int index) { game.BlockStyleChosen(index); });
+    AttachVoiceMenu(
+        controls_.checkTTS, [&game] { return game.SpeechVoices(); },
+        [&game](const std::string& name) { game.VoiceChosen(name); });
 }
 
 void FormMain::ConnectButtons() {

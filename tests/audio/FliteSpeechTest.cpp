@@ -1,4 +1,6 @@
+#include <QTest>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "ObservedFlite.h"
@@ -23,13 +25,18 @@ struct PhraseRow {
     const char* name;
     const char* text;
     int speed;
-    bool hitsTheFault;  // fails at the first try on this engine (Qt 6.4.2 flite)
+    bool hitsTheFault;  // fails at the first try on this engine (Qt 6.4.2 flite) and voice
 };
+
+// Which texts hit the streaming fault depends on the voice as much as on the text and rate:
+// the phrases below were found with awb, so they are spoken with it.
+constexpr const char* kPhraseVoice = "awb";
 
 class FlitePhraseTest : public FliteSpeechTest, public ::testing::WithParamInterface<PhraseRow> {};
 
 TEST_P(FlitePhraseTest, IsSpokenToTheEnd) {
     const PhraseRow& row = GetParam();
+    speech.UseVoice(kPhraseVoice);
     ASSERT_TRUE(speech.Open());
     ASSERT_TRUE(speech.SetSpeed(row.speed));
     ASSERT_TRUE(speech.Speak(row.text));
@@ -65,6 +72,55 @@ TEST_F(FliteSpeechTest, ATextWhileSpeakingIsDroppedAndTheNextOneSpoken) {
     EXPECT_TRUE(flite.SpokeToTheEnd());
     EXPECT_EQ(flite.texts.back(), "Music");
 }
+
+// A word selected while the last one is still being spoken is not dropped: the last one is cut
+// off and the new one spoken to its end.
+TEST_F(FliteSpeechTest, AWordSaidAtOnceCutsOffTheOneBeingSpoken) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SetSpeed(120));
+    ASSERT_TRUE(speech.SpeakAtOnce("international student"));
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return std::count(flite.states.begin(), flite.states.end(), TtsEngine::State::Speaking) > 0;
+    }));
+    ASSERT_TRUE(speech.SpeakAtOnce("umbrella"));
+    EXPECT_TRUE(flite.SpokeToTheEnd());
+    EXPECT_EQ(flite.texts.back(), "umbrella");
+    EXPECT_EQ(flite.texts.front(), "international student");
+}
+
+TEST_F(FliteSpeechTest, TheDefaultVoiceIsAnInstalledAmericanOne) {
+    const VoiceChoice voices = speech.Voices();
+    EXPECT_EQ(voices.inUse, FliteEngine::kDefaultVoice);
+    for (const char* american : {"slt", "rms"}) {
+        EXPECT_NE(std::find(voices.installed.begin(), voices.installed.end(), american),
+                  voices.installed.end())
+            << american;
+    }
+}
+
+struct FliteVoiceRow {
+    const char* name;
+    const char* chosen;
+    std::string heard;
+};
+
+class FliteVoiceTest : public FliteSpeechTest,
+                       public ::testing::WithParamInterface<FliteVoiceRow> {};
+
+TEST_P(FliteVoiceTest, TheChosenVoiceSpeaksOrTheDefaultInItsPlace) {
+    speech.UseVoice(GetParam().chosen);
+    ASSERT_TRUE(speech.Open());
+    EXPECT_EQ(speech.Voices().inUse, GetParam().heard);
+    ASSERT_TRUE(speech.SetSpeed(120));
+    ASSERT_TRUE(speech.Speak("apple"));
+    EXPECT_TRUE(flite.SpokeToTheEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voices, FliteVoiceTest,
+    ::testing::Values(FliteVoiceRow{"Male", "rms", "rms"}, FliteVoiceRow{"Scottish", "awb", "awb"},
+                      FliteVoiceRow{"NotInstalled", "no-such-voice", FliteEngine::kDefaultVoice}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace glossimo::test

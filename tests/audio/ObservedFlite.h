@@ -26,6 +26,9 @@ class ObservedFlite : public TtsEngine {
 
     State CurrentState() const override { return flite_.CurrentState(); }
     void Say(const QString& text, double rate) override;
+    void Stop() override { flite_.Stop(); }
+    QStringList EnglishVoices() const override { return flite_.EnglishVoices(); }
+    QString UseVoice(const QString& name) override { return flite_.UseVoice(name); }
 
   private:
     FliteEngine flite_;

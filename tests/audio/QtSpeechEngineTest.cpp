@@ -82,6 +82,7 @@ TEST_P(QtSpeechEngineWithoutEngineTest, RefusesToSpeakOrSetTheSpeed) {
     if (GetParam().close) speech.Close();
     EXPECT_FALSE(speech.SetSpeed(120));
     EXPECT_FALSE(speech.Speak("hello"));
+    EXPECT_FALSE(speech.SpeakAtOnce("hello"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineWithoutEngineTest,
@@ -108,6 +109,82 @@ TEST_F(QtSpeechEngineTest, ATextArrivingWhileTheEngineSpeaksIsDropped) {
     engine->Enter(State::Ready);
     EXPECT_TRUE(speech.Speak("after it finished"));
     EXPECT_EQ(Texts(), (std::vector<QString>{"first", "after it finished"}));
+}
+
+// A selected word: the one being spoken is cut off, and the new one said in its place.
+TEST_F(QtSpeechEngineTest, ATextSaidAtOnceCutsOffTheOneBeingSpoken) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SpeakAtOnce("elephant"));
+    engine->Enter(State::Speaking);
+    EXPECT_TRUE(speech.SpeakAtOnce("umbrella"));
+    EXPECT_EQ(engine->stops, 1);
+    EXPECT_EQ(Texts(), (std::vector<QString>{"elephant", "umbrella"}));
+}
+
+TEST_F(QtSpeechEngineTest, AnIdleEngineIsNotStoppedForATextSaidAtOnce) {
+    ASSERT_TRUE(speech.Open());
+    EXPECT_TRUE(speech.SpeakAtOnce("elephant"));
+    EXPECT_EQ(engine->stops, 0);
+    EXPECT_EQ(Texts(), std::vector<QString>{"elephant"});
+}
+
+// Flite reports the stop only later, from its own thread: that report belongs to the text cut
+// off, so the new one still counts as being spoken and ordinary texts are dropped meanwhile.
+TEST_F(QtSpeechEngineTest, TheLateReportOfACutDoesNotEndTheNewText) {
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.SpeakAtOnce("elephant"));
+    engine->Enter(State::Speaking);
+    engine->stopReportsLate = true;
+    ASSERT_TRUE(speech.SpeakAtOnce("umbrella"));
+    engine->Enter(State::Ready);
+    EXPECT_TRUE(speech.Speak("dropped"));
+    engine->Enter(State::Speaking);
+    engine->FailWhileStarting();
+    RunEventLoop();
+    EXPECT_EQ(Texts(), (std::vector<QString>{"elephant", "umbrella", "umbrella"}))
+        << "the cut text's late report ended the new one, so its fault was not retried";
+}
+
+struct VoiceRow {
+    const char* name;
+    QString chosen;
+    QString heard;
+};
+
+class QtSpeechEngineVoiceTest : public QtSpeechEngineTest,
+                                public ::testing::WithParamInterface<VoiceRow> {};
+
+TEST_P(QtSpeechEngineVoiceTest, TheChosenVoiceReachesEveryEngine) {
+    speech.UseVoice(GetParam().chosen.toStdString());
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("apple"));
+    ASSERT_TRUE(speech.Open());
+    ASSERT_TRUE(speech.Speak("banana"));
+    ASSERT_EQ(engine->said.size(), 1u);
+    EXPECT_EQ(engine->said[0].voice, GetParam().heard);
+    EXPECT_EQ(speech.Voices().inUse, GetParam().heard.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineVoiceTest,
+                         ::testing::Values(VoiceRow{"Installed", "rms", "rms"},
+                                           VoiceRow{"NoLongerInstalledFallsBack", "kal16", "slt"},
+                                           VoiceRow{"NoneChosen", "", "slt"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(QtSpeechEngineTest, AVoiceChosenWhileOpenIsHeardAtOnce) {
+    ASSERT_TRUE(speech.Open());
+    speech.UseVoice("awb");
+    ASSERT_TRUE(speech.Speak("apple"));
+    EXPECT_EQ(engine->said.at(0).voice, "awb");
+}
+
+TEST_F(QtSpeechEngineTest, VoicesAreAskedOfAnEngineMadeForTheQuestionWhenNoneIsOpen) {
+    speech.UseVoice("rms");
+    const VoiceChoice voices = speech.Voices();
+    EXPECT_EQ(voices.installed, (std::vector<std::string>{"slt", "rms", "awb"}));
+    EXPECT_EQ(voices.inUse, "rms");
+    EXPECT_EQ(enginesMade, 1);
+    EXPECT_FALSE(speech.Speak("apple")) << "asking opened nothing";
 }
 
 TEST_F(QtSpeechEngineTest, TheSpeedIsKeptWhileTheEngineSpeaks) {

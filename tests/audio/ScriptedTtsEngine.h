@@ -7,18 +7,31 @@
 
 namespace glossimo::test {
 
-// An engine that records what it is asked to say and changes state only when the test says.
+// An engine that records what it is asked to say and changes state only when the test says,
+// except that a stop reports Ready at once unless the test asks for a late report.
 class ScriptedTtsEngine : public TtsEngine {
   public:
     struct Utterance {
         QString text;
         double rate;
+        QString voice;
     };
 
     explicit ScriptedTtsEngine(State initial = State::Ready) : state_(initial) {}
 
     State CurrentState() const override { return state_; }
-    void Say(const QString& text, double rate) override { said.push_back({text, rate}); }
+    void Say(const QString& text, double rate) override {
+        said.push_back({text, rate, voiceInUse});
+    }
+    void Stop() override {
+        ++stops;
+        if (!stopReportsLate) Enter(State::Ready);
+    }
+    QStringList EnglishVoices() const override { return voices; }
+    QString UseVoice(const QString& name) override {
+        voiceInUse = voices.contains(name) ? name : defaultVoice;
+        return voiceInUse;
+    }
 
     // Moves to the state and tells the listeners, as the real engine does.
     void Enter(State state) {
@@ -38,6 +51,11 @@ class ScriptedTtsEngine : public TtsEngine {
     }
 
     std::vector<Utterance> said;
+    int stops = 0;
+    bool stopReportsLate = false;
+    QStringList voices{QStringLiteral("slt"), QStringLiteral("rms"), QStringLiteral("awb")};
+    QString defaultVoice = QStringLiteral("slt");
+    QString voiceInUse = defaultVoice;
 
   private:
     State state_;

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace glossimo {
+
+// The voices a player can choose from, by name, and the one speaking now.
+struct VoiceChoice {
+    std::vector<std::string> installed;
+    std::string inUse;
+    friend bool operator==(const VoiceChoice&, const VoiceChoice&) = default;
+};
 
 // The text-to-speech engine behind the read-aloud option.
 class SpeechEngine {
@@ -21,6 +29,15 @@ class SpeechEngine {
     // Hands the text (GBK) over and returns at once; a text that arrives while the engine
     // still speaks is dropped, never queued. False on an engine error or without an engine.
     virtual bool Speak(const std::string& text) = 0;
+    // Cuts off whatever the engine is saying and speaks the text (GBK) instead. False on an
+    // engine error or without an engine.
+    virtual bool SpeakAtOnce(const std::string& text) = 0;
+    // The voice for the open engine and every later one. A name that is not installed, or an
+    // empty one, means the engine's default voice; no error is raised.
+    virtual void UseVoice(const std::string& name) = 0;
+    // The installed English voices; may create an engine just to ask, so call it only when
+    // the player wants to choose.
+    virtual VoiceChoice Voices() = 0;
 };
 
 }  // namespace glossimo

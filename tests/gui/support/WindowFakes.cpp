@@ -1,6 +1,7 @@
 #include "WindowFakes.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "common/Gbk.h"
 
@@ -43,6 +44,13 @@ std::vector<std::string> ScriptedDialogs::Texts() const {
 bool ListeningSpeech::Speak(const std::string& text) {
     spoken.push_back(text);
     return true;
+}
+
+VoiceChoice ListeningSpeech::Voices() {
+    if (installedVoices.empty()) return {};
+    const bool installed =
+        std::find(installedVoices.begin(), installedVoices.end(), voice) != installedVoices.end();
+    return {installedVoices, installed ? voice : installedVoices.front()};
 }
 
 bool IdleMusic::Open(const std::filesystem::path& file) {

@@ -117,6 +117,48 @@ TEST(WriteSettingsTest, WrittenSettingsReadBackUnchanged) {
     EXPECT_EQ(ReadSettings(store), settings);
 }
 
+struct VoiceCase {
+    const char* name;
+    LineList lines;
+    std::string voice;
+};
+
+class VoiceKeyTest : public ::testing::TestWithParam<VoiceCase> {};
+
+// Files written before the voice could be chosen lack its key: every other setting reads as
+// before, and the voice is the engine's default.
+TEST_P(VoiceKeyTest, OldAndNewFilesReadAlike) {
+    Settings expected{100, -20, true, true, true, true, true, 2, 5};
+    expected.voice = GetParam().voice;
+    EXPECT_EQ(ReadSettings(SettingsStore(GetParam().lines)), expected);
+}
+
+LineList With(const std::string& line) {
+    LineList lines = kAllOn;
+    lines.push_back(line);
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, VoiceKeyTest,
+    ::testing::Values(VoiceCase{"WithoutVoice", kAllOn, ""},
+                      VoiceCase{"WithVoice", With("Voice=rms"), "rms"},
+                      VoiceCase{"VoiceKeyInOtherCase", With("VOICE=slt"), "slt"},
+                      VoiceCase{"VoiceNoLongerInstalled", With("Voice=kal16"), "kal16"}),
+    [](const auto& info) { return info.param.name; });
+
+// A stored value is never empty: the key appears once the player has chosen a voice.
+TEST(WriteSettingsTest, VoiceIsWrittenOnceChosenAndReadsBack) {
+    SettingsStore store;
+    WriteSettings(store, Settings{});
+    EXPECT_FALSE(store.Has("Voice"));
+    Settings chosen;
+    chosen.voice = "rms";
+    WriteSettings(store, chosen);
+    EXPECT_EQ(store.Lines().back(), "Voice=rms");
+    EXPECT_EQ(ReadSettings(store), chosen);
+}
+
 class SettingsFileTest : public test::TempFolderTest {
   protected:
     std::filesystem::path File() const { return Root() / kSettingsFileName; }

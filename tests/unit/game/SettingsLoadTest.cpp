@@ -95,8 +95,8 @@ TEST_F(SettingsLoadTest, StoredOptionsAreAppliedInOrderWithoutASound) {
     EXPECT_TRUE(options.tts);
     EXPECT_FALSE(options.music);
     EXPECT_EQ(ports.log.Only({"speech:", "speak:", "caption:", "skin:", "move:"}),
-              (Events{"speech:open", "speech:speed:120", "caption:" + Texts().caption, "skin:0",
-                      "move:-40,3000"}));
+              (Events{"speech:voice:", "speech:open", "speech:speed:120",
+                      "caption:" + Texts().caption, "skin:0", "move:-40,3000"}));
 }
 
 struct SoundGateRow {

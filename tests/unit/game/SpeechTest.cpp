@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "settings/Settings.h"
 
 namespace glossimo::test {
 namespace {
@@ -14,12 +15,17 @@ class SpeechTest : public GameFixture {
         WriteSettings(settings);
     }
     Events SpeechEvents() const { return ports.log.Only({"speech:", "speak:", "box:"}); }
+    Events SpokenAtOnce() const { return ports.log.Only({"speak-at-once:"}); }
+    Settings SavedSettings() const {
+        const std::optional<SettingsStore> saved = LoadSettingsFile(Root() / kSettingsFileName);
+        return saved ? ReadSettings(*saved) : Settings{};
+    }
 };
 
 TEST_F(SpeechTest, StoredOptionSwitchesOnAtStartUpWithoutGreetingOrSound) {
     SpeechStoredOn();
     LaunchGame();
-    EXPECT_EQ(SpeechEvents(), (Events{"speech:open", "speech:speed:120"}));
+    EXPECT_EQ(SpeechEvents(), (Events{"speech:voice:", "speech:open", "speech:speed:120"}));
     EXPECT_TRUE(ports.log.Only({"sound:"}).empty());
 }
 
@@ -136,6 +142,91 @@ TEST_F(SpeechTest, OneLevelChallengeIsNotAnnounced) {
     StartGame();
     StartChallenge();
     EXPECT_TRUE(ports.log.Only({"speak:"}).empty());
+}
+
+struct SelectionRow {
+    const char* name;
+    bool speechOn;
+    const char* clicked;
+    Events spokenAtOnce;
+};
+
+class SelectionSpeechTest : public SpeechTest, public testing::WithParamInterface<SelectionRow> {};
+
+// The player hears a word before choosing its meaning.
+TEST_P(SelectionSpeechTest, AWordIsSpokenTheMomentItIsSelected) {
+    std::vector<std::string> lines = NumberedLines(17);
+    lines.insert(lines.begin(), "look sth up./查阅");
+    WriteLibrary(kLibrary, lines);
+    settings.tts = GetParam().speechOn;
+    WriteSettings(settings);
+    StartGame();
+    StartChallenge();
+    Click(GetParam().clicked);
+    EXPECT_EQ(SpokenAtOnce(), GetParam().spokenAtOnce);
+    EXPECT_TRUE(ports.log.Only({"speak:"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speech, SelectionSpeechTest,
+    testing::Values(
+        SelectionRow{"Word", true, "word01", {"speak-at-once:word01"}},
+        SelectionRow{"WordAsPrepared", true, "look sth up.", {"speak-at-once:look something up"}},
+        SelectionRow{"Meaning", true, "意思01", {}},
+        SelectionRow{"SpeechOff", false, "word01", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each selection cuts off what the engine was saying (the engine's part is tested with it).
+TEST_F(SpeechTest, EverySelectionOfAWordSpeaksAtOnce) {
+    WriteLibrary(kLibrary, NumberedLines(18));
+    SpeechStoredOn();
+    StartGame();
+    StartChallenge();
+    Click("word01");
+    Click("word01");
+    Click("word02");
+    EXPECT_EQ(SpokenAtOnce(), (Events{"speak-at-once:word01", "speak-at-once:word02"}));
+}
+
+TEST_F(SpeechTest, StoredVoiceReachesTheEngineBeforeItOpens) {
+    settings.voice = "rms";
+    SpeechStoredOn();
+    LaunchGame();
+    EXPECT_EQ(SpeechEvents(), (Events{"speech:voice:rms", "speech:open", "speech:speed:120"}));
+}
+
+TEST_F(SpeechTest, ChosenVoiceIsHeardAtOnceAndStored) {
+    SpeechStoredOn();
+    StartGame();
+    TheGame().VoiceChosen("rms");
+    EXPECT_EQ(ports.log.Only({"speech:voice:", "speak-at-once:"}),
+              (Events{"speech:voice:rms", "speak-at-once:TTS Working!"}));
+    EXPECT_EQ(TheGame().CurrentSetup().options.voice, "rms");
+    TheGame().Shutdown();
+    EXPECT_EQ(SavedSettings().voice, "rms");
+}
+
+TEST_F(SpeechTest, VoiceChosenWithSpeechOffIsKeptSilently) {
+    StartGame();
+    TheGame().VoiceChosen("rms");
+    EXPECT_EQ(ports.log.Only({"speech:", "speak"}), Events{"speech:voice:rms"});
+    TheGame().Shutdown();
+    EXPECT_EQ(SavedSettings().voice, "rms");
+}
+
+// A stored voice that is gone is the engine's affair: the setting stays as the player left it.
+TEST_F(SpeechTest, StoredVoiceIsKeptWhenTheGameSavesWithoutAChoice) {
+    settings.voice = "kal16";
+    WriteSettings(settings);
+    StartGame();
+    TheGame().Shutdown();
+    EXPECT_EQ(SavedSettings().voice, "kal16");
+}
+
+TEST_F(SpeechTest, OffersTheEnginesVoices) {
+    ports.speech.voices = {{"slt", "rms"}, "rms"};
+    StartGame();
+    EXPECT_EQ(TheGame().SpeechVoices(), ports.speech.voices);
 }
 
 TEST_F(SpeechTest, ShutdownReleasesTheEngine) {

@@ -5,8 +5,8 @@
 
 namespace glossimo::test {
 
-// Logs "speech:open", "speech:close", "speech:speed:<n>" and "speak:<text>"; each call answers
-// as its field says.
+// Logs "speech:open", "speech:close", "speech:speed:<n>", "speak:<text>", "speak-at-once:<text>"
+// and "speech:voice:<name>"; each call answers as its field says.
 class ScriptedSpeech : public SpeechEngine {
   public:
     explicit ScriptedSpeech(EventLog& log) : log_(log) {}
@@ -25,11 +25,18 @@ class ScriptedSpeech : public SpeechEngine {
         log_.Add("speak:" + Utf8(text));
         return speaks;
     }
+    bool SpeakAtOnce(const std::string& text) override {
+        log_.Add("speak-at-once:" + Utf8(text));
+        return speaks;
+    }
+    void UseVoice(const std::string& name) override { log_.Add("speech:voice:" + name); }
+    VoiceChoice Voices() override { return voices; }
 
     bool hasDevice = true;
     bool opens = true;
     bool setsSpeed = true;
     bool speaks = true;
+    VoiceChoice voices;
 
   private:
     EventLog& log_;

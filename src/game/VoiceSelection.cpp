@@ -1,0 +1,17 @@
+#include "game/VoiceSelection.h"
+
+#include "game/Messages.h"
+
+namespace glossimo {
+
+VoiceChoice OfferedVoices(GameContext& game) {
+    return game.speech.Voices();
+}
+
+void ChooseVoice(GameContext& game, const std::string& name) {
+    game.setup.options.voice = name;
+    game.speech.UseVoice(name);
+    game.speech.SayAtOnce(kSpeechGreeting);
+}
+
+}  // namespace glossimo

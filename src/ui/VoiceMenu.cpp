@@ -1,0 +1,56 @@
+#include "ui/VoiceMenu.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QMenu>
+#include <map>
+
+namespace glossimo {
+namespace {
+// The voices that come with the flite engine.
+const std::map<std::string, QString>& KnownVoices() {
+    static const std::map<std::string, QString> known = {
+        {"slt", QStringLiteral("美式英语，女声")},   {"rms", QStringLiteral("美式英语，男声")},
+        {"kal", QStringLiteral("美式英语，男声")},   {"kal16", QStringLiteral("美式英语，男声")},
+        {"awb", QStringLiteral("苏格兰英语，男声")},
+    };
+    return known;
+}
+}  // namespace
+
+QString VoiceItemText(const std::string& name) {
+    const QString shown = QString::fromStdString(name);
+    const auto known = KnownVoices().find(name);
+    if (known == KnownVoices().end()) return shown;
+    return QStringLiteral("%1（%2）").arg(shown, known->second);
+}
+
+QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
+                      const std::function<void(const std::string&)>& choose) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName("VoiceMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto* group = new QActionGroup(menu);
+    for (const std::string& name : voices.installed) {
+        QAction* item = menu->addAction(VoiceItemText(name));
+        item->setCheckable(true);
+        item->setChecked(name == voices.inUse);
+        item->setData(QString::fromStdString(name));
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, menu, [choose, name] { choose(name); });
+    }
+    return menu;
+}
+
+void AttachVoiceMenu(QCheckBox* box, std::function<VoiceChoice()> offer,
+                     std::function<void(const std::string&)> choose) {
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, box,
+                     [box, offer = std::move(offer), choose = std::move(choose)](QPoint at) {
+                         const VoiceChoice voices = offer();
+                         if (voices.installed.empty()) return;
+                         BuildVoiceMenu(voices, box, choose)->popup(box->mapToGlobal(at));
+                     });
+}
+
+}  // namespace glossimo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "game/ports/SpeechEngine.h"
+
+class QCheckBox;
+class QMenu;
+class QWidget;
+
+namespace glossimo {
+
+// The context menu of the read-aloud check box: one item per installed English voice, the one
+// in use ticked. A right click asks `offer` for the voices when it happens, so the menu always
+// shows what is installed; choosing an item hands its voice name to `choose`.
+void AttachVoiceMenu(QCheckBox* box, std::function<VoiceChoice()> offer,
+                     std::function<void(const std::string&)> choose);
+
+// The menu itself, owned by `parent` and deleted when it closes.
+QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
+                      const std::function<void(const std::string&)>& choose);
+
+// What an item shows: the voice's name and, for the voices known here, the kind of English
+// it speaks.
+QString VoiceItemText(const std::string& name);
+
+}  // namespace glossimo

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ShippedLib.h"
+#include "common/ByteText.h"
+#include "common/FileIo.h"
+#include "common/Gbk.h"
+#include "common/LineList.h"
+#include "library/WordLibrary.h"
+
+namespace glossimo {
+namespace {
+
+// A library that promises a level must teach that level: at most this share of a 四级 library
+// may be words a learner has already met in junior high school.
+constexpr double kMaxJuniorHighShare = 0.05;
+
+// A syllabus word list kept with these tests: one lower-case word a line, "#" lines are notes.
+std::set<std::string> LoadWordList(const std::string& fileName) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::filesystem::path(GLOSSIMO_WORD_LISTS_DIR) / fileName);
+    std::set<std::string> words;
+    if (!bytes.has_value()) return words;
+    for (const std::string& line : SplitLines(*bytes)) {
+        const std::string word = Trim(line);
+        if (!word.empty() && word.front() != '#') words.insert(word);
+    }
+    return words;
+}
+
+// Words of the Band 6 syllabus that once sat in the Band 4 libraries.
+const std::vector<std::string> kBandSixWords = {"advocate", "enhance", "eventual", "insight",
+                                                "priority"};
+
+struct ExamLibrary {
+    std::string name;  // readable
+    std::vector<std::string> words;
+};
+
+// The word lists of the two exams, and the shipped libraries that carry the 四级 name.
+class ExamLevelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        juniorHigh_ = LoadWordList("junior-high.txt");
+        cetFour_ = LoadWordList("cet4.txt");
+        const std::optional<LineList> catalogue = LoadCatalogue(test::ShippedLibFolder());
+        ASSERT_TRUE(catalogue.has_value());
+        const std::string bandFour = Utf8ToGbk("四级");
+        for (const std::string& name : *catalogue) {
+            if (!Trim(name).starts_with(bandFour)) continue;
+            const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
+            ASSERT_TRUE(lines.has_value()) << test::Readable(name);
+            ExamLibrary library{test::Readable(name), {}};
+            for (const std::string& line : *lines) {
+                library.words.push_back(Trim(SplitWordPair(line).word));
+            }
+            libraries_.push_back(library);
+        }
+        ASSERT_FALSE(libraries_.empty()) << "no 四级 library in the catalogue";
+    }
+
+    std::set<std::string> juniorHigh_;
+    std::set<std::string> cetFour_;
+    std::vector<ExamLibrary> libraries_;
+};
+
+// The checks below are only as good as the lists: both loaded, in the form the checks compare
+// (lower-case letters and hyphens), and the Band 4 list builds on the junior-high one.
+TEST_F(ExamLevelTest, WordListsAreLowerCaseAndBandFourHoldsJuniorHigh) {
+    ASSERT_FALSE(juniorHigh_.empty());
+    ASSERT_GT(cetFour_.size(), juniorHigh_.size());
+    for (const std::set<std::string>* list : {&juniorHigh_, &cetFour_}) {
+        for (const std::string& word : *list) {
+            EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](unsigned char c) {
+                return std::islower(c) || c == '-';
+            })) << word;
+        }
+    }
+    for (const std::string& word : juniorHigh_) EXPECT_TRUE(cetFour_.contains(word)) << word;
+}
+
+TEST_F(ExamLevelTest, AtMostOneWordInTwentyOfABandFourLibraryIsJuniorHigh) {
+    for (const ExamLibrary& library : libraries_) {
+        std::string known;
+        size_t count = 0;
+        for (const std::string& word : library.words) {
+            if (!juniorHigh_.contains(word)) continue;
+            ++count;
+            known += " " + word;
+        }
+        EXPECT_LE(count, library.words.size() * kMaxJuniorHighShare)
+            << library.name << ": " << count << " of " << library.words.size()
+            << " junior-high words:" << known;
+    }
+}
+
+// Every word a Band 4 library teaches is on the Band 4 list: no Band 6 word, no word of no
+// syllabus at all.
+TEST_F(ExamLevelTest, EveryWordOfABandFourLibraryIsOnTheBandFourList) {
+    for (const ExamLibrary& library : libraries_) {
+        for (const std::string& word : library.words) {
+            EXPECT_TRUE(cetFour_.contains(word)) << library.name << ": " << word;
+        }
+    }
+}
+
+TEST_F(ExamLevelTest, BandSixWordsAreNeitherListedNorTaughtAtBandFour) {
+    for (const std::string& word : kBandSixWords) {
+        EXPECT_FALSE(cetFour_.contains(word)) << word << " is on the Band 4 list";
+        for (const ExamLibrary& library : libraries_) {
+            EXPECT_EQ(std::count(library.words.begin(), library.words.end(), word), 0)
+                << library.name << " teaches " << word;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glossimo
