@@ -7,6 +7,7 @@
 #include "app/ImportCommand.h"
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
+#include "app/StartupZoom.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    glossimo::ApplyStoredZoom(glossimo::PlayerDataFolder());
     glossimo::GameApplication app(argc, argv);
     QCoreApplication::setApplicationName(glossimo::kWindowTitle);
     QGuiApplication::setDesktopFileName(

@@ -10,6 +10,7 @@
 #include "game/OptionSwitches.h"
 #include "game/SetupControls.h"
 #include "game/Startup.h"
+#include "game/ZoomChoice.h"
 
 namespace glossimo {
 
@@ -77,6 +78,9 @@ void Game::MusicToggled(bool on) {
 void Game::BlockStyleChosen(int index) {
     ChooseBlockStyle(impl_->game, index);
 }
+void Game::ZoomChosen(int percent) {
+    ChooseZoom(impl_->game, percent);
+}
 void Game::DropDownOpened() {
     OpenDropDown(impl_->game);
 }
@@ -108,6 +112,9 @@ const BoardCell& Game::Cell(int index) const {
 }
 bool Game::IsRunning() const {
     return impl_->game.state.running;
+}
+int Game::Zoom() const {
+    return ChosenZoom(impl_->game);
 }
 
 }  // namespace glossimo

@@ -31,6 +31,7 @@
 #include "ui/WidgetLook.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
+#include "ui/ZoomMenu.h"
 #include "ui/background/BoardBackground.h"
 #include "ui/history/HistoryWindow.h"
 
@@ -82,6 +83,7 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
     ConnectButtons();
     ConnectBoard();
     ConnectShortcuts();
+    new ZoomMenu(this, *game_);
 }
 
 FormMain::~FormMain() {
