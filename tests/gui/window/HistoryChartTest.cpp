@@ -80,8 +80,9 @@ TEST_P(HistoryChartTest, GivesEachMeasureItsOwnAxisAndGrid) {
     ASSERT_NE(seconds, nullptr) << "one vertical axis in the seconds chart";
     EXPECT_TRUE(percent->isGridLineVisible());
     EXPECT_TRUE(seconds->isGridLineVisible());
-    EXPECT_EQ(chart.Accuracy()->attachedAxes().back(), percent);
-    EXPECT_EQ(chart.SecondsPerLevel()->attachedAxes().back(), seconds);
+    // Qt lists a series' axes only through a non-const call.
+    EXPECT_EQ(const_cast<QLineSeries*>(chart.Accuracy())->attachedAxes().back(), percent);
+    EXPECT_EQ(const_cast<QLineSeries*>(chart.SecondsPerLevel())->attachedAxes().back(), seconds);
 }
 
 TEST_P(HistoryChartTest, LeavesQuitGamesOutOfTheSecondsAndMarksThem) {

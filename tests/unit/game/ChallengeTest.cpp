@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The vocabulary figure is an estimate from the words of this challenge, and the report says
-// so together with what was tested.
+// so together with what was tested; the missed-words line follows it.
 struct FinalReportCase {
     const char* name;
     int libraryLines;
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "个，据此估计您掌握的词汇量约为 40 个。"},
         FinalReportCase{"TwoErrors", 306, 2,
                         "《基础》总词汇量：306个;\r\n准确率 90.00%；本次 18 个词中一次答对 16 "
-                        "个，据此估计您掌握的词汇量约为 272 个。"},
+                        "个，据此估计您掌握的词汇量约为 272 个。\r\n错词本：新增2对"},
         FinalReportCase{"MoreErrorsThanWords", 40, 20,
                         "《基础》总词汇量：40个;\r\n准确率 47.37%；本次 18 个词中一次答对 0 "
-                        "个，据此估计您掌握的词汇量约为 0 个。"}),
+                        "个，据此估计您掌握的词汇量约为 0 个。\r\n错词本：新增2对"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ChallengeTest, ThreeLevelsFadeBetweenLevelsAndAnnounceEachOne) {

@@ -22,7 +22,7 @@ TEST_F(HistoryTest, QuitChallengeCountsItsUnfinishedRound) {
     TheGame().StartClicked();
 
     const HistoryRow expected{
-        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 2, 1, 42.5, 100.0 / 3, false};
+        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 2, 1, 42.5, 33.33, false};
     EXPECT_EQ(Rows(), std::vector<HistoryRow>{expected});
 }
 
