@@ -18,7 +18,6 @@ void CelebrateRecord(GameContext& game) {
 FinalFigures Figures(const GameState& state) {
     return FinalFigures{
         .librarySize = state.librarySize,
-        .accuracy = FormatAccuracy(RunningAccuracy(state.pairsMatched, state.errorCount)),
         .wordsTested = state.targetPairs,
         .rightFirstTime = std::max(state.targetPairs - state.errorCount, 0),
         .vocabularyEstimate = VocabularyEstimate(

@@ -61,9 +61,9 @@ std::string FreshLevelsText(int freshLevels) {
 }
 
 std::string FinalResultText(std::string_view library, const FinalFigures& figures) {
-    return LibrarySizeText(library, figures.librarySize) + Utf8ToGbk(";\r\n准确率 ") +
-           figures.accuracy + Framed("%；本次 ", figures.wordsTested, " 个词中一次答对 ") +
-           Framed("", figures.rightFirstTime, " 个，据此估计您掌握的词汇量约为 ") +
+    return LibrarySizeText(library, figures.librarySize) +
+           Framed(";\r\n本次 ", figures.wordsTested, " 个词中一次答对 ") +
+           Framed("", figures.rightFirstTime, " 个，估计掌握约 ") +
            Framed("", figures.vocabularyEstimate, " 个。");
 }
 

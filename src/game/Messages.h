@@ -59,14 +59,13 @@ std::string FreshLevelsText(int freshLevels);
 // What a completed challenge measured, for its report.
 struct FinalFigures {
     int librarySize = 0;
-    std::string accuracy;  // as the accuracy panel shows it
     int wordsTested = 0;
     int rightFirstTime = 0;
     long long vocabularyEstimate = 0;
 };
 
-// The start text followed by ";", a line break, the accuracy, what was tested and the
-// vocabulary estimate, named as one.
+// The start text followed by ";", a line break, what was tested and the vocabulary estimate,
+// named as one.
 std::string FinalResultText(std::string_view library, const FinalFigures& figures);
 
 // "bus = 公共汽车；bike = 自行车": the pairs of a mismatch, joined by "；".

@@ -18,6 +18,7 @@ namespace glossimo {
 
 namespace {
 
+constexpr int kFewGames = 10;
 const QColor kAccuracyColour(0, 0, 255);
 const QColor kSecondsColour(208, 0, 0);
 const QColor kQuitColour(240, 140, 0);
@@ -48,10 +49,13 @@ QValueAxis* NewValueAxis(const QString& title) {
 }
 
 // One chart holding the series on the game axis and its own value axis on the left.
+// Two charts share the window's upper part, so they keep little room around the plot.
 QChartView* NewChartView(QWidget* parent, const QList<QXYSeries*>& series, QValueAxis* games,
                          QValueAxis* values) {
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 0));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignTop);
     chart->addAxis(games, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     for (QXYSeries* one : series) {
@@ -78,13 +82,15 @@ HistoryChart::HistoryChart(QWidget* parent)
       secondsPerLevel_(NewLine(QStringLiteral("每关用时（秒，只算完成的挑战）"), kSecondsColour)),
       accuracyGames_(NewGameAxis()),
       secondsGames_(NewGameAxis()),
-      secondsAxis_(NewValueAxis(QStringLiteral("每关用时（秒）"))) {
+      secondsAxis_(NewValueAxis(QStringLiteral("秒/关"))) {
     setObjectName("HistoryChart");
-    QValueAxis* percent = NewValueAxis(QStringLiteral("准确率（%）"));
+    QValueAxis* percent = NewValueAxis(QStringLiteral("%"));
     percent->setRange(0, 100);
     percent->setTickCount(6);
     accuracyView_ = NewChartView(this, {accuracy_, quit_}, accuracyGames_, percent);
     secondsView_ = NewChartView(this, {secondsPerLevel_}, secondsGames_, secondsAxis_);
+    // The lower chart's game axis names both; the upper one keeps its numbers only.
+    accuracyGames_->setTitleVisible(false);
     accuracyView_->setAccessibleName(QStringLiteral("准确率的变化图"));
     secondsView_->setAccessibleName(QStringLiteral("每关用时的变化图"));
     for (QXYSeries* series : QList<QXYSeries*>{accuracy_, quit_, secondsPerLevel_}) {
@@ -124,6 +130,10 @@ void HistoryChart::Show(const std::vector<HistoryRow>& rows) {
     quit_->replace(quit);
     secondsPerLevel_->replace(seconds);
     const int count = static_cast<int>(rows.size());
+    // A few games get points large enough to see on their own; many keep the line readable.
+    const qreal pointSize = count > kFewGames ? 4 : 8;
+    accuracy_->setMarkerSize(pointSize);
+    secondsPerLevel_->setMarkerSize(pointSize);
     FitGameAxis(accuracyGames_, count);
     FitGameAxis(secondsGames_, count);
     FitSecondsAxis();

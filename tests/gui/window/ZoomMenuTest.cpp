@@ -69,12 +69,20 @@ struct ZoomKeysRow {
     int zoom;
 };
 
-class ZoomKeysTest : public ZoomMenuTest, public ::testing::WithParamInterface<ZoomKeysRow> {};
+class ZoomKeysTest : public ZoomMenuTest, public ::testing::WithParamInterface<ZoomKeysRow> {
+  protected:
+    void SetUp() override {
+        ZoomMenuTest::SetUp();
+        Form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    }
+};
 
 TEST_P(ZoomKeysTest, StepTheZoom) {
     for (const QKeySequence& key : GetParam().keys) {
         QWidget* target = QApplication::focusWidget();
-        QTest::keySequence(target ? target : &Form(), key);
+        ASSERT_NE(target, nullptr);
+        QTest::keySequence(target, key);
     }
     EXPECT_EQ(StoredZoom(), GetParam().zoom);
 }

@@ -45,8 +45,8 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
                       "sound:SndNewRecord", "box:info:刷新纪录!", "panel:Record:0ERR/0:3:7.045(R)",
                       "ask:no:是否将乘余单词保存到临时词库？", "fade"}));
     EXPECT_EQ(ports.view.message,
-              "《基础》总词汇量：40个;\r\n准确率 100.00%；本次 18 个词中一次答对 18 "
-              "个，据此估计您掌握的词汇量约为 40 个。");
+              "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 18 "
+              "个，估计掌握约 40 个。");
     EXPECT_EQ(ReadText("ScoreList.ini"),
               "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:3:7.045</TMS><TMI>216487</TMI>"
               "<ERR>0</ERR>\r\n");
@@ -212,16 +212,15 @@ TEST_P(FinalReportTest, CallsTheFigureAnEstimateAndSaysWhatWasTested) {
 
 INSTANTIATE_TEST_SUITE_P(
     Report, FinalReportTest,
-    ::testing::Values(
-        FinalReportCase{"Flawless", 40, 0,
-                        "《基础》总词汇量：40个;\r\n准确率 100.00%；本次 18 个词中一次答对 18 "
-                        "个，据此估计您掌握的词汇量约为 40 个。"},
-        FinalReportCase{"TwoErrors", 306, 2,
-                        "《基础》总词汇量：306个;\r\n准确率 90.00%；本次 18 个词中一次答对 16 "
-                        "个，据此估计您掌握的词汇量约为 272 个。\r\n错词本：新增2对"},
-        FinalReportCase{"MoreErrorsThanWords", 40, 20,
-                        "《基础》总词汇量：40个;\r\n准确率 47.37%；本次 18 个词中一次答对 0 "
-                        "个，据此估计您掌握的词汇量约为 0 个。\r\n错词本：新增2对"}),
+    ::testing::Values(FinalReportCase{"Flawless", 40, 0,
+                                      "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 18 "
+                                      "个，估计掌握约 40 个。"},
+                      FinalReportCase{"TwoErrors", 306, 2,
+                                      "《基础》总词汇量：306个;\r\n本次 18 个词中一次答对 16 "
+                                      "个，估计掌握约 272 个。\r\n错词本：新增2对"},
+                      FinalReportCase{"MoreErrorsThanWords", 40, 20,
+                                      "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 0 "
+                                      "个，估计掌握约 0 个。\r\n错词本：新增2对"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ChallengeTest, ThreeLevelsFadeBetweenLevelsAndAnnounceEachOne) {

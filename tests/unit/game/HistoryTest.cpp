@@ -52,14 +52,13 @@ TEST_F(HistoryTest, FinishedChallengesAddARowEach) {
     EXPECT_EQ(rows[1].when, "2026-12-14T08:30:00");
 }
 
-TEST_F(HistoryTest, AccuracyIsTheSameInThePanelTheReportAndTheFile) {
+TEST_F(HistoryTest, AccuracyIsTheSameInThePanelAndTheFile) {
     StartGame();
     StartChallenge();
     ClickPair("word01", "意思03");
     ClickPair("word03", "意思05");
     ClearBoard();  // 18 pairs and 2 errors: 18 of 20 attempts were right
     EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:90.00%");
-    EXPECT_NE(ports.view.message.find("准确率 90.00%"), std::string::npos) << ports.view.message;
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0].accuracy, 90.0);
 }

@@ -63,8 +63,8 @@ TEST_F(SetupControlsTest, StartSetsTheTargetFromTheLevelBox) {
     EXPECT_FALSE(TheGame().IsRunning());
     // 54 pairs without errors: the whole library is known.
     EXPECT_EQ(ports.view.message,
-              "《基础》总词汇量：40个;\r\n准确率 100.00%；本次 54 个词中一次答对 54 "
-              "个，据此估计您掌握的词汇量约为 40 个。");
+              "《基础》总词汇量：40个;\r\n本次 54 个词中一次答对 54 "
+              "个，估计掌握约 40 个。");
 }
 
 TEST_F(SetupControlsTest, SetupControlsAreLockedWhileAChallengeRuns) {
