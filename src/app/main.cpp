@@ -8,6 +8,7 @@
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
 #include "app/SingleInstance.h"
+#include "app/StartupZoom.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    glossimo::ApplyStoredZoom(glossimo::PlayerDataFolder());
     glossimo::GameApplication app(argc, argv);
     QCoreApplication::setApplicationName(glossimo::kWindowTitle);
     QGuiApplication::setDesktopFileName(

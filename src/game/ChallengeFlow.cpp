@@ -44,6 +44,13 @@ void ResetCounters(GameContext& game) {
     SetHintsUsed(game, 0);
 }
 
+// A level beyond the library's fresh ones repeats lines, down to one pair dealt 18 times: the
+// player hears of it before playing, and the deal stays as it is.
+void WarnOfRepeatedLevels(GameContext& game) {
+    const int fresh = FreshLevels(game.state.librarySize);
+    if (game.setup.levelCount > fresh) game.AppendMessage(FreshLevelsText(fresh));
+}
+
 void StartChallenge(GameContext& game) {
     const std::string library = game.setup.LibraryText();
     if (Trim(library).empty()) return;
@@ -59,6 +66,7 @@ void StartChallenge(GameContext& game) {
     game.ShowSetup();
     DealRound(game);
     game.ShowInfo(LibrarySizeText(library, game.state.librarySize));
+    WarnOfRepeatedLevels(game);
     game.state.running = true;
     game.ports.view.ShowPanel(StatusPanel::TimeUse, std::string());
     EnableSetup(game, false);

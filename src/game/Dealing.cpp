@@ -54,6 +54,10 @@ void AnnounceLevel(GameContext& game) {
 }
 }  // namespace
 
+int FreshLevels(int poolSize) {
+    return poolSize / kPairsPerRound;
+}
+
 void DrawRoundPairs(GameContext& game) {
     if (game.wordPool.empty()) return;
     const bool shrinking = game.wordPool.size() >= kPairsPerRound;

@@ -12,6 +12,9 @@ namespace glossimo {
 // repetition. Lines without "/" (blank ones included) drawn always leave the pool.
 void DrawRoundPairs(GameContext& game);
 
+// The levels a pool of this many lines deals without repeating a line.
+int FreshLevels(int poolSize);
+
 // Puts a text on a random free cell, re-seeding from the clock first, so placements within
 // one millisecond follow the same sequence and take its first free cell.
 void PlaceText(GameContext& game, const std::string& text, CellRole kind);

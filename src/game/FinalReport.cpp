@@ -1,5 +1,7 @@
 #include "game/FinalReport.h"
 
+#include <algorithm>
+
 #include "game/Messages.h"
 #include "game/Statistics.h"
 #include "game/StatusPanels.h"
@@ -11,6 +13,16 @@ void CelebrateRecord(GameContext& game) {
     game.Play(SoundSlot::NewRecord);
     game.ports.dialogs.InfoBox(Texts().newRecord);
     ShowRecord(game);
+}
+
+FinalFigures Figures(const GameState& state) {
+    return FinalFigures{
+        .librarySize = state.librarySize,
+        .wordsTested = state.targetPairs,
+        .rightFirstTime = std::max(state.targetPairs - state.errorCount, 0),
+        .vocabularyEstimate = VocabularyEstimate(
+            ChallengeAccuracy(state.targetPairs, state.errorCount), state.librarySize),
+    };
 }
 
 void RecordStep(GameContext& game, const std::string& timeText, std::int32_t timeUnits) {
@@ -35,9 +47,7 @@ void ShowFinalResults(GameContext& game) {
     game.ports.dialogs.InfoBox(Texts().challengeComplete);
     const std::string timeText = TimeText(state.elapsedTime);
     game.ports.view.ShowPanel(StatusPanel::TimeUse, TimeUsePanelText(state.errorCount, timeText));
-    const long long estimate = VocabularyEstimate(
-        ChallengeAccuracy(state.targetPairs, state.errorCount), state.librarySize);
-    game.ShowInfo(FinalResultText(game.setup.LibraryText(), state.librarySize, estimate));
+    game.ShowInfo(FinalResultText(game.setup.LibraryText(), Figures(state)));
     RecordStep(game, timeText, timeUnits);
 }
 

@@ -12,6 +12,7 @@
 #include "game/SetupControls.h"
 #include "game/Startup.h"
 #include "game/VoiceSelection.h"
+#include "game/ZoomChoice.h"
 
 namespace glossimo {
 
@@ -85,6 +86,9 @@ void Game::VoiceChosen(const std::string& name) {
 void Game::BlockStyleChosen(int index) {
     ChooseBlockStyle(impl_->game, index);
 }
+void Game::ZoomChosen(int percent) {
+    ChooseZoom(impl_->game, percent);
+}
 void Game::DropDownOpened() {
     OpenDropDown(impl_->game);
 }
@@ -120,6 +124,9 @@ const BoardCell& Game::Cell(int index) const {
 }
 bool Game::IsRunning() const {
     return impl_->game.state.running;
+}
+int Game::Zoom() const {
+    return ChosenZoom(impl_->game);
 }
 
 }  // namespace glossimo

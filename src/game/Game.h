@@ -69,6 +69,7 @@ class Game {
     VoiceChoice SpeechVoices();
     void VoiceChosen(const std::string& name);
     void BlockStyleChosen(int index);
+    void ZoomChosen(int percent);  // takes effect at the next start
     void DropDownOpened();
     // The hidden library formatting tool; throws std::runtime_error when the file cannot be
     // read or written.
@@ -86,6 +87,7 @@ class Game {
     const Setup& CurrentSetup() const;
     const BoardCell& Cell(int index) const;
     bool IsRunning() const;
+    int Zoom() const;  // percent, as stored for the next start
 
   private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include "game/Matching.h"
 
 #include <optional>
+#include <vector>
 
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
@@ -36,13 +37,26 @@ void Select(GameContext& game, int index) {
     if (cell.kind == CellRole::Word) game.speech.SayAtOnce(SpokenWord(cell.text));
 }
 
-void Mismatch(GameContext& game) {
+// In study mode a mistake shows what both cells really mean, so that it teaches something.
+std::string MismatchText(const GameContext& game, CellPair cells) {
+    if (game.setup.mode != Mode::Study) return Texts().mismatch;
+    std::vector<std::string> meanings;
+    for (const int cell : {cells.first, cells.second}) {
+        const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
+        if (!line) continue;
+        const WordPair pair = SplitWordPair(*line);
+        meanings.push_back(pair.word + " = " + pair.meaning);
+    }
+    return Texts().mismatch + "\r\n" + JoinedMeanings(meanings);
+}
+
+void Mismatch(GameContext& game, CellPair cells) {
     ++game.state.errorCount;
     ShowErrors(game);
     ShowAccuracy(game);
     game.Play(SoundSlot::DisMatch);
     ClearSelection(game);
-    game.ShowError(Texts().mismatch);
+    game.ShowError(MismatchText(game, cells));
 }
 
 void RemovePair(GameContext& game, CellPair pair) {
@@ -81,7 +95,7 @@ void SecondClick(GameContext& game, int index) {
         Match(game, *matched, CellPair{state.selectedCell, index});
     } else {
         RememberMismatch(game, state.selectedCell, index);
-        Mismatch(game);
+        Mismatch(game, CellPair{state.selectedCell, index});
     }
 }
 }  // namespace

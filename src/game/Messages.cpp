@@ -16,7 +16,7 @@ Messages BuildTexts() {
     m.challengeComplete = Utf8ToGbk("任务完成!");
     m.newRecord = Utf8ToGbk("刷新纪录!");
     m.nextLevel = Utf8ToGbk("点击进入下一关!");
-    m.settingsCreated = Utf8ToGbk("配置文件未找到，自动生成!");
+    m.settingsCreated = Utf8ToGbk("欢迎！没有找到以前的设置，所有选项都已设为新的默认值。");
     m.askQuit = Utf8ToGbk("是否结束本次挑战？");
     m.askSaveRemaining = Utf8ToGbk("是否将乘余单词保存到临时词库？");
     m.libraryNotFound = Utf8ToGbk("所选词库文件未找到!");
@@ -55,9 +55,29 @@ std::string LibrarySizeText(std::string_view library, int size) {
     return Utf8ToGbk("《") + std::string(library) + Framed("》总词汇量：", size, "个");
 }
 
-std::string FinalResultText(std::string_view library, int size, long long estimate) {
-    return LibrarySizeText(library, size) +
-           Framed(";\r\n本次游戏中测试出您所掌握的词汇量为：", estimate, "个。");
+std::string FreshLevelsText(int freshLevels) {
+    if (freshLevels < 1) return Utf8ToGbk("这个词库不够 1 关不重复");
+    return Framed("这个词库只够 ", freshLevels, " 关不重复");
+}
+
+std::string FinalResultText(std::string_view library, const FinalFigures& figures) {
+    return LibrarySizeText(library, figures.librarySize) +
+           Framed(";\r\n本次 ", figures.wordsTested, " 个词中一次答对 ") +
+           Framed("", figures.rightFirstTime, " 个，估计掌握约 ") +
+           Framed("", figures.vocabularyEstimate, " 个。");
+}
+
+std::string JoinedMeanings(const std::vector<std::string>& pairLines) {
+    std::string joined;
+    for (const std::string& line : pairLines) {
+        if (!joined.empty()) joined += Utf8ToGbk("；");
+        joined += line;
+    }
+    return joined;
+}
+
+std::string ZoomText(int percent) {
+    return Framed("放大 ", percent, "%，下次启动时生效");
 }
 
 std::string MissedWordsText(int added, int removed) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every text the rules show or speak, GBK bytes, each written in one place.
 namespace glossimo {
@@ -53,8 +54,25 @@ std::string LevelAnnouncement(int level);
 
 // "《library》总词汇量：n个", shown when a challenge starts.
 std::string LibrarySizeText(std::string_view library, int size);
-// The start text followed by ";", a line break and the vocabulary estimate.
-std::string FinalResultText(std::string_view library, int size, long long estimate);
+// "这个词库只够 n 关不重复", or "这个词库不够 1 关不重复" for a library of fewer than 18 lines.
+std::string FreshLevelsText(int freshLevels);
+// What a completed challenge measured, for its report.
+struct FinalFigures {
+    int librarySize = 0;
+    int wordsTested = 0;
+    int rightFirstTime = 0;
+    long long vocabularyEstimate = 0;
+};
+
+// The start text followed by ";", a line break, what was tested and the vocabulary estimate,
+// named as one.
+std::string FinalResultText(std::string_view library, const FinalFigures& figures);
+
+// "bus = 公共汽车；bike = 自行车": the pairs of a mismatch, joined by "；".
+std::string JoinedMeanings(const std::vector<std::string>& pairLines);
+
+// "放大 150%，下次启动时生效".
+std::string ZoomText(int percent);
 
 // "错词本：新增n对", "错词本：移出n对", or both, joined by "，".
 std::string MissedWordsText(int added, int removed);

@@ -6,6 +6,7 @@
 #include "common/ByteText.h"
 #include "game/CatalogueReload.h"
 #include "game/Messages.h"
+#include "game/PairTest.h"
 #include "library/WordLibrary.h"
 #include "records/MissedWords.h"
 
@@ -16,15 +17,8 @@ std::string Line(const WordPair& pair) {
 }
 
 void RememberCell(GameContext& game, int cell) {
-    const BoardCell& shown = game.board.Cell(cell);
-    for (const std::string& line : game.roundPairs) {
-        const WordPair pair = SplitWordPair(line);
-        const std::string& side = shown.kind == CellRole::Word ? pair.word : pair.meaning;
-        if (side == shown.text) {
-            game.state.missedLines.push_back(line);
-            return;
-        }
-    }
+    const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
+    if (line) game.state.missedLines.push_back(*line);
 }
 
 bool Contains(const LineList& lines, const std::string& line) {

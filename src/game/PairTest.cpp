@@ -13,4 +13,12 @@ std::optional<WordPair> FindPair(const LineList& roundPairs, const std::string& 
     return std::nullopt;
 }
 
+const std::string* LineOfCell(const LineList& roundPairs, const BoardCell& cell) {
+    for (const std::string& line : roundPairs) {
+        const WordPair pair = SplitWordPair(line);
+        if ((cell.kind == CellRole::Word ? pair.word : pair.meaning) == cell.text) return &line;
+    }
+    return nullptr;
+}
+
 }  // namespace glossimo

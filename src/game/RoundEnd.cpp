@@ -1,5 +1,6 @@
 #include "game/RoundEnd.h"
 
+#include "game/CatalogueReload.h"
 #include "game/ChallengeFlow.h"
 #include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
@@ -14,9 +15,14 @@ namespace {
 void OfferTemporaryLibrary(GameContext& game) {
     Dialogs& dialogs = game.ports.dialogs;
     if (!dialogs.AskYesNo(Texts().askSaveRemaining, /*defaultNo=*/true)) return;
+    // Like the missed-words library, a new temporary library joins the list once, so that its
+    // words can be played at once; a player who takes it off the list later keeps it off.
+    const bool firstSave = !TemporaryLibraryExists(game.LibraryFolder());
     if (!SaveTemporaryLibrary(game.LibraryFolder(), game.wordPool)) {
         dialogs.ErrorBox(Texts().temporarySaveFailed);
+        return;
     }
+    if (firstSave && AddTemporaryLibraryToCatalogue(game.LibraryFolder())) ReloadCatalogue(game);
 }
 
 void CompleteChallenge(GameContext& game) {

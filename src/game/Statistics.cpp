@@ -1,5 +1,6 @@
 #include "game/Statistics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -16,9 +17,10 @@ long long WithinDay(long long ms) {
 }  // namespace
 
 double RunningAccuracy(int pairsMatched, int errorCount) {
-    if (pairsMatched <= 0 || pairsMatched < errorCount) return 0.0;
-    const long double kept = static_cast<long double>(pairsMatched) - errorCount;
-    return static_cast<double>(kept / pairsMatched * 100);
+    // Each error is an attempt that went wrong, so half right reads 50%, never 0%.
+    if (pairsMatched <= 0) return 0.0;
+    const long double attempts = static_cast<long double>(pairsMatched) + std::max(errorCount, 0);
+    return static_cast<double>(pairsMatched / attempts * 100);
 }
 
 double ChallengeAccuracy(int targetPairs, int errorCount) {
@@ -40,8 +42,10 @@ std::string FormatAccuracy(double percent) {
 
 std::string TimeText(double days) {
     const long long ms = WithinDay(RoundToEven(static_cast<long double>(days) * kMsPerDay));
+    // Three digits, so that 34.073 s never reads as 34.73 s.
+    const std::string millis = std::to_string(1000 + ms % 1000).substr(1);
     return std::to_string(ms / 3'600'000) + ":" + std::to_string(ms / 60'000 % 60) + ":" +
-           std::to_string(ms / 1000 % 60) + "." + std::to_string(ms % 1000);
+           std::to_string(ms / 1000 % 60) + "." + millis;
 }
 
 std::int32_t TimeUnits(double days) {

@@ -10,14 +10,17 @@ namespace glossimo {
 
 inline constexpr long long kMsPerDay = 86'400'000;
 
-// (pairs - errors) / pairs x 100; 0 without attempts or with more errors than pairs.
+// The right attempts among all: pairs / (pairs + errors) x 100; 0 before the first match. The
+// same figure goes to the accuracy panel, the final report and the progress history.
 double RunningAccuracy(int pairsMatched, int errorCount);
-// (target - errors) / target x 100; 0 with more errors than the target.
+// The share of the challenge's pairs matched at the first try, (target - errors) / target x 100;
+// 0 with more errors than the target. The vocabulary estimate scales the library by it.
 double ChallengeAccuracy(int targetPairs, int errorCount);
 // Two decimals with "." whatever the locale: 66.67, 0.00, 100.00; a half hundredth rounds up.
 std::string FormatAccuracy(double percent);
 
-// "h:m:s.ms" of the time within its last day, each field without leading zeros: 0:3:7.45.
+// "h:m:s.ms" of the time within its last day: hours, minutes and seconds without leading zeros,
+// the milliseconds always in three digits: 0:3:7.045.
 std::string TimeText(double days);
 // Days x 10^8, rounded, kept as its low 32 bits.
 std::int32_t TimeUnits(double days);

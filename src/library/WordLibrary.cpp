@@ -1,8 +1,10 @@
 #include "library/WordLibrary.h"
 
 #include "common/ByteText.h"
+#include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/TextFile.h"
+#include "library/CatalogueEntry.h"
 
 namespace glossimo {
 namespace {
@@ -53,6 +55,14 @@ std::filesystem::path CatalogueFile(const std::filesystem::path& libFolder) {
 
 std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder) {
     return LoadLinesOfText(CatalogueFile(libFolder));
+}
+
+bool TemporaryLibraryExists(const std::filesystem::path& libFolder) {
+    return IsPresent(libFolder / kTemporaryLibraryFile);
+}
+
+bool AddTemporaryLibraryToCatalogue(const std::filesystem::path& libFolder) {
+    return AddToCatalogue(libFolder, Utf8ToGbk("临时词库"));
 }
 
 bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines) {

@@ -40,6 +40,11 @@ std::filesystem::path CatalogueFile(const std::filesystem::path& libFolder);
 // The catalogue, one library name per line; nothing when unreadable.
 std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder);
 
+// Whether Lib/临时词库.ini is there (readable or not).
+bool TemporaryLibraryExists(const std::filesystem::path& libFolder);
+// Puts "临时词库" on the catalogue unless a line names it; false when that failed.
+bool AddTemporaryLibraryToCatalogue(const std::filesystem::path& libFolder);
+
 // Writes the lines to Lib/临时词库.ini as GBK (see ToFileBytes), replacing it; false when the
 // write failed.
 bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines);

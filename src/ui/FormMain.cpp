@@ -32,6 +32,7 @@
 #include "ui/WidgetLook.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
+#include "ui/ZoomMenu.h"
 #include "ui/background/BoardBackground.h"
 #include "ui/history/HistoryWindow.h"
 
@@ -83,6 +84,7 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
     ConnectButtons();
     ConnectBoard();
     ConnectShortcuts();
+    new ZoomMenu(this, *game_);
 }
 
 FormMain::~FormMain() {

@@ -44,7 +44,8 @@ struct FormMainPorts {
 //
 // Keys that work anywhere in the window, each doing what its control does: F2 and Ctrl+N
 // the start button, H the hint button, F1 opens the player's guide, Ctrl+H the progress
-// history (as does a click on the record panel), Ctrl+Q closes the window.
+// history (as does a click on the record panel), Ctrl+Q closes the window. Ctrl+= and Ctrl+-
+// choose the zoom, as a right click on the background does.
 class FormMain : public QWidget, public GameView {
     Q_OBJECT
 

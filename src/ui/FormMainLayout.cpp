@@ -20,7 +20,11 @@ using look::kBlue;
 using look::kMoneyGreen;
 
 const QString kLibraryTip = QStringLiteral("选项择词库");
-const QString kRecordTip = QStringLiteral("最佳纪录；点击查看进度记录（Ctrl+H）");
+const QString kResultParts = QStringLiteral("ERR 前是错误个数，/ 后是用时（时:分:秒.毫秒）");
+const QString kRecordMeaning =
+    QStringLiteral("最佳纪录：") + kResultParts + QStringLiteral("，(R) 表示纪录");
+const QString kRecordTip = kRecordMeaning + QStringLiteral("；点击查看进度记录（Ctrl+H）");
+const QString kResultMeaning = QStringLiteral("本次结果：") + kResultParts;
 
 QFont SongBold(int pixels = 12) {
     return look::PixelFont(look::kSong, pixels, true);
@@ -80,7 +84,7 @@ void AddModeSelector(QWidget* form, FormMainControls& controls) {
 void AddStatusPanels(QWidget* form, FormMainControls& controls) {
     const std::tuple<StatusPanel, const char*, QRect, QString> panels[] = {
         {StatusPanel::Record, "PanelRecord", {354, 10, 133, 21}, kRecordTip},
-        {StatusPanel::TimeUse, "PanelTimeUse", {354, 42, 133, 21}, QStringLiteral("错误和用时")},
+        {StatusPanel::TimeUse, "PanelTimeUse", {354, 42, 133, 21}, kResultMeaning},
         {StatusPanel::Error, "PanelError", {354, 74, 133, 21}, QStringLiteral("错误")},
         {StatusPanel::Level, "PanelLevel", {146, 42, 93, 21}, QStringLiteral("关卡")},
         {StatusPanel::Ratio, "PanelRatio", {146, 74, 93, 21}, QStringLiteral("准确率")},
@@ -97,6 +101,7 @@ void AddStatusPanels(QWidget* form, FormMainControls& controls) {
         controls.statusPanels[static_cast<int>(panel)] = label;
     }
     controls.StatusPanelLabel(StatusPanel::Record)->setToolTip(kRecordTip);
+    controls.StatusPanelLabel(StatusPanel::TimeUse)->setToolTip(kResultMeaning);
 }
 
 void AddHeader(QWidget* form, FormMainControls& controls) {
@@ -165,7 +170,8 @@ void AddControlRow(QWidget* form, FormMainControls& controls) {
     controls.buttonStart = AddGoldButton(form, "ButtonStart", 416, QStringLiteral("新的挑战"));
     controls.buttonStart->setToolTip(QStringLiteral("开始或退出挑战（F2 或 Ctrl+N）"));
     controls.buttonHint = AddGoldButton(form, "ButtonHint", 496, QStringLiteral("提示"));
-    controls.buttonHint->setToolTip(QStringLiteral("提示所选方块的另一半（H）"));
+    controls.buttonHint->setToolTip(
+        QStringLiteral("提示所选方块的另一半（H）；学习模式下每次提示算一个错误"));
     controls.buttonAbout = AddGoldButton(form, "ButtonAbout", 576, QStringLiteral("关于"));
 }
 

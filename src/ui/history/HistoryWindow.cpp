@@ -16,7 +16,7 @@ namespace glossimo {
 
 namespace {
 
-constexpr QSize kWindowSize{820, 640};
+constexpr QSize kWindowSize{820, 720};
 const QString kAllLibraries = QStringLiteral("全部词库");
 const QString kNoHistory = QStringLiteral(
     "还没有进度记录。每完成一次挑战，或消去至少一对后退出挑战，这里就会多一行记录，"
@@ -72,8 +72,8 @@ void HistoryWindow::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);
     layout->addWidget(note_);
-    layout->addWidget(chart_, 3);
-    layout->addWidget(table_, 2);
+    layout->addWidget(chart_, 2);
+    layout->addWidget(table_, 1);
     layout->addWidget(totals_);
 }
 

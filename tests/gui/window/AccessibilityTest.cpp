@@ -165,8 +165,28 @@ TEST_F(Accessibility, PanelsReadTheirTexts) {
     Click(Controls().buttonStart);
     EXPECT_EQ(Name(Find("PanelScore")), "消去:0对");
     EXPECT_EQ(Name(Find("PanelLevel")), "第1关");
-    EXPECT_EQ(Of(Find("PanelRecord"))->text(QAccessible::Description).toStdString(),
-              "最佳纪录；点击查看进度记录（Ctrl+H）");
+}
+
+// "3ERR/0:0:34.073(R)": the tooltip and the description say what each part of it is.
+TEST_F(Accessibility, ResultPanelsExplainEachPartOfTheirText) {
+    const std::tuple<const char*, std::vector<const char*>> panels[] = {
+        {"PanelRecord", {"最佳纪录", "ERR 前是错误个数", "用时（时:分:秒.毫秒）", "(R) 表示纪录"}},
+        {"PanelTimeUse", {"本次结果", "ERR 前是错误个数", "用时（时:分:秒.毫秒）"}},
+    };
+    for (const auto& [name, parts] : panels) {
+        const QString tip = Find(name)->toolTip();
+        const QString description = Of(Find(name))->text(QAccessible::Description);
+        for (const char* part : parts) {
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << name << ": " << part;
+            EXPECT_TRUE(description.contains(QString::fromUtf8(part))) << name << ": " << part;
+        }
+    }
+    EXPECT_TRUE(Find("PanelRecord")->toolTip().contains("点击查看进度记录（Ctrl+H）"));
+}
+
+TEST_F(Accessibility, HintButtonSaysAHintCountsAsAnErrorInStudyMode) {
+    EXPECT_TRUE(Controls().buttonHint->toolTip().contains("学习模式下每次提示算一个错误"))
+        << Controls().buttonHint->toolTip().toStdString();
 }
 
 }  // namespace

@@ -88,7 +88,10 @@ TEST_F(CellLook, MismatchRestoresTheFirstCellAndShowsTheErrorInRed) {
     ClickCell(otherWord);
     EXPECT_EQ(TextColour(word), kWord);
     EXPECT_EQ(TextColour(otherWord), kWord);
-    EXPECT_EQ(MessageText(), "匹配不正确，不能消除!");
+    // Study mode: both words' meanings under the error.
+    EXPECT_EQ(MessageText(), "匹配不正确，不能消除!\n" + CellText(word) + " = " +
+                                 PartnerOf(CellText(word)) + "；" + CellText(otherWord) + " = " +
+                                 PartnerOf(CellText(otherWord)));
     EXPECT_EQ(Controls().messageArea->Label()->palette().color(QPalette::WindowText),
               QColor(255, 0, 0));
     EXPECT_EQ(PanelText("PanelError"), "错误:1个");

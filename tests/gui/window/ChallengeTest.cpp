@@ -69,7 +69,8 @@ TEST_F(Challenge, TwoLevelsPlayedByClickingTheCells) {
     EXPECT_EQ(PanelText("PanelRatio"), "准确率:100.00%");
     EXPECT_EQ(PanelText("PanelTimeUse").rfind("0ERR/", 0), 0u) << PanelText("PanelTimeUse");
     EXPECT_EQ(MessageText(),
-              "《测试词库》总词汇量：36个;\n本次游戏中测试出您所掌握的词汇量为：36个。");
+              "《测试词库》总词汇量：36个;\n本次 36 个词中一次答对 36 "
+              "个，估计掌握约 36 个。");
     EndFade();
     EXPECT_TRUE(VisibleCells().empty()) << "no round follows the last level";
     EXPECT_EQ(ReadFile("ScoreList.ini"), "") << "study mode keeps no record";

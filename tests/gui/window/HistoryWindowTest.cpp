@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,9 +116,10 @@ TEST_F(HistoryWindowTest, ChoosingALibraryNarrowsChartTableAndTotals) {
     EXPECT_EQ(window.Table()->rowCount(), 12);
     EXPECT_EQ(Cell(window.Table(), 0, 0), "2026-04-04 19:30:00");
     const QLineSeries* seconds = window.Chart()->SecondsPerLevel();
-    ASSERT_EQ(seconds->count(), 12);
+    ASSERT_EQ(seconds->count(), 9) << "days 7, 19 and 31 were quit";
     EXPECT_DOUBLE_EQ(seconds->at(0).y(), 101.0 / 2) << "day 1: 36 pairs, two levels";
-    EXPECT_DOUBLE_EQ(seconds->at(2).y(), 107.0 * 2) << "day 7: quit after half a level";
+    EXPECT_DOUBLE_EQ(seconds->at(2).y(), 110.0 / 2) << "day 10, after the quit day 7";
+    EXPECT_EQ(window.Chart()->QuitChallenges()->count(), 3);
     EXPECT_TRUE(window.TotalsText().startsWith("共 12 次挑战"));
 
     choice->setCurrentIndex(0);

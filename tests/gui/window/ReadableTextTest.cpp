@@ -108,7 +108,7 @@ TEST(MessageAreaText, LongestMessagesShowWhole) {
     ASSERT_TRUE(catalogue.has_value());
     std::vector<std::string> messages{Texts().firstStartHint};
     for (const std::string& name : *catalogue) {
-        messages.push_back(FinalResultText(name, 99999, 99999));
+        messages.push_back(FinalResultText(name, {99999, 2160, 2160, 99999}));
     }
     for (const std::string& message : messages) {
         area.Show(GbkToUnicode(message), MessageArea::kInfoColour);

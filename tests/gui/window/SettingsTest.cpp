@@ -149,7 +149,7 @@ TEST_F(SettingsFile, FirstStartLeadsIntoPlayWithOneClick) {
     std::filesystem::remove(WorkDir() / kSettingsFileName);
     Launch();
     ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.shown.front().text, "配置文件未找到，自动生成!");
+    EXPECT_EQ(dialogs.shown.front().text, "欢迎！没有找到以前的设置，所有选项都已设为新的默认值。");
     EXPECT_TRUE(std::filesystem::exists(WorkDir() / kSettingsFileName));
     EXPECT_EQ(Controls().comboLib->currentText(), kLibrary);
     EXPECT_EQ(MessageText(), "选好词库和模式，然后点「新的挑战」。");

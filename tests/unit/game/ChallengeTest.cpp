@@ -41,13 +41,14 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
                               "panel:Record", "ask:", "fade"}),
               (Events{"sound:sndSelect", "speak:" + last, "sound:SndMatch",
                       "line:17:" + last + " = " + meaning, "summary", "sound:SndGameComplete",
-                      "box:info:任务完成!", "panel:TimeUse:0ERR/0:3:7.45", "speak:New Record!",
-                      "sound:SndNewRecord", "box:info:刷新纪录!", "panel:Record:0ERR/0:3:7.45(R)",
+                      "box:info:任务完成!", "panel:TimeUse:0ERR/0:3:7.045", "speak:New Record!",
+                      "sound:SndNewRecord", "box:info:刷新纪录!", "panel:Record:0ERR/0:3:7.045(R)",
                       "ask:no:是否将乘余单词保存到临时词库？", "fade"}));
     EXPECT_EQ(ports.view.message,
-              "《基础》总词汇量：40个;\r\n本次游戏中测试出您所掌握的词汇量为：40个。");
+              "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 18 "
+              "个，估计掌握约 40 个。");
     EXPECT_EQ(ReadText("ScoreList.ini"),
-              "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:3:7.45</TMS><TMI>216487</TMI>"
+              "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:3:7.045</TMS><TMI>216487</TMI>"
               "<ERR>0</ERR>\r\n");
     EXPECT_FALSE(std::filesystem::exists(LibFile("临时词库")));
     EXPECT_FALSE(TheGame().IsRunning());
@@ -107,8 +108,120 @@ TEST_F(ChallengeTest, SecondEqualResultIsNoRecordButTheFileIsWritten) {
     ClearBoard();
     EXPECT_EQ(ports.log.Only({"box:info:刷新纪录!"}), Events{});
     EXPECT_EQ(ReadText("ScoreList.ini"),
-              "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:0.0</TMS><TMI>0</TMI><ERR>0</ERR>\r\n");
+              "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:0.000</TMS><TMI>0</TMI><ERR>0</ERR>\r\n");
 }
+
+// A record line written with the old two-digit milliseconds keeps its text until a result beats
+// it by the time units; the new line then carries three-digit milliseconds.
+struct OldRecordCase {
+    const char* name;
+    int storedUnits;
+    const char* shownRecord;
+    const char* storedText;
+};
+
+class OldRecordLineTest : public ChallengeTest,
+                          public ::testing::WithParamInterface<OldRecordCase> {};
+
+TEST_P(OldRecordLineTest, KeepsItsTextUntilBeaten) {
+    WriteBytes(Root() / "ScoreList.ini",
+               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.5</TMS><TMI>" +
+                         std::to_string(GetParam().storedUnits) + "</TMI><ERR>0</ERR>\r\n"));
+    StartGame();
+    TheGame().MatchModeChosen();
+    StartChallenge();
+    const std::string last = ClearBoardButOne();
+    ports.clock.Advance(34'073);
+    ClickPair(last, MeaningOf(last));
+    EXPECT_EQ(ports.view.Panel(StatusPanel::TimeUse), "0ERR/0:0:34.073");
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Record), GetParam().shownRecord);
+    EXPECT_EQ(ReadText("ScoreList.ini"), GetParam().storedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OldRecordLineTest,
+    ::testing::Values(
+        OldRecordCase{"FasterOldRecordStays", 1736, "0ERR/0:0:1.5(R)",
+                      "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.5</TMS><TMI>1736</TMI>"
+                      "<ERR>0</ERR>\r\n"},
+        OldRecordCase{"SlowerOldRecordIsReplaced", 99'999, "0ERR/0:0:34.073(R)",
+                      "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:34.073</TMS><TMI>39436</TMI>"
+                      "<ERR>0</ERR>\r\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// A library deals size / 18 levels without repeating a line; asking for more is said at the
+// start, and the deal itself goes on as before.
+struct FreshLevelsCase {
+    const char* name;
+    int libraryLines;
+    int levels;
+    const char* message;
+};
+
+class FreshLevelsTest : public ChallengeTest,
+                        public ::testing::WithParamInterface<FreshLevelsCase> {};
+
+TEST_P(FreshLevelsTest, SaysWhenLevelsWillRepeat) {
+    const FreshLevelsCase& row = GetParam();
+    WriteLibrary(kLibrary, NumberedLines(row.libraryLines));
+    StartGame();
+    StartChallenge(row.levels);
+    EXPECT_EQ(ports.view.message, row.message);
+    EXPECT_TRUE(TheGame().IsRunning());
+    EXPECT_EQ(VisibleCells().size(), 36u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dealing, FreshLevelsTest,
+    ::testing::Values(FreshLevelsCase{"EnoughForOneLevel", 18, 1, "《基础》总词汇量：18个"},
+                      FreshLevelsCase{"OneFreshLevelOfThree", 18, 3,
+                                      "《基础》总词汇量：18个\r\n这个词库只够 1 关不重复"},
+                      FreshLevelsCase{"TwoFreshLevelsOfThree", 40, 3,
+                                      "《基础》总词汇量：40个\r\n这个词库只够 2 关不重复"},
+                      FreshLevelsCase{"EnoughForTwoLevels", 36, 2, "《基础》总词汇量：36个"},
+                      FreshLevelsCase{"FewerLinesThanOneLevel", 10, 1,
+                                      "《基础》总词汇量：10个\r\n这个词库不够 1 关不重复"}),
+    [](const auto& info) { return info.param.name; });
+
+// The vocabulary figure is an estimate from the words of this challenge, and the report says
+// so together with what was tested; the missed-words line follows it.
+struct FinalReportCase {
+    const char* name;
+    int libraryLines;
+    int errors;
+    const char* message;
+};
+
+class FinalReportTest : public ChallengeTest,
+                        public ::testing::WithParamInterface<FinalReportCase> {};
+
+TEST_P(FinalReportTest, CallsTheFigureAnEstimateAndSaysWhatWasTested) {
+    const FinalReportCase& row = GetParam();
+    WriteLibrary(kLibrary, NumberedLines(row.libraryLines));
+    StartGame();
+    StartChallenge();
+    std::vector<std::string> words;
+    for (const int cell : VisibleCells()) {
+        if (TextOf(cell).rfind("word", 0) == 0) words.push_back(TextOf(cell));
+    }
+    ASSERT_GE(words.size(), 2u);
+    for (int error = 0; error < row.errors; ++error) ClickPair(words[0], MeaningOf(words[1]));
+    ClearBoard();
+    EXPECT_EQ(ports.view.message, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, FinalReportTest,
+    ::testing::Values(FinalReportCase{"Flawless", 40, 0,
+                                      "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 18 "
+                                      "个，估计掌握约 40 个。"},
+                      FinalReportCase{"TwoErrors", 306, 2,
+                                      "《基础》总词汇量：306个;\r\n本次 18 个词中一次答对 16 "
+                                      "个，估计掌握约 272 个。\r\n错词本：新增2对"},
+                      FinalReportCase{"MoreErrorsThanWords", 40, 20,
+                                      "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 0 "
+                                      "个，估计掌握约 0 个。\r\n错词本：新增2对"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ChallengeTest, ThreeLevelsFadeBetweenLevelsAndAnnounceEachOne) {
     settings.tts = true;
@@ -225,6 +338,26 @@ TEST_F(ChallengeTest, YesSavesTheWordsTheChallengeLeftOver) {
         const std::string word = SplitWordPair(line).word;
         EXPECT_EQ(line, word + "/" + MeaningOf(word));
     }
+}
+
+// The first save of the left-over words puts the temporary library on the list, ready to play;
+// later saves leave the catalogue as the player keeps it.
+TEST_F(ChallengeTest, SavedWordsJoinTheCatalogueOnce) {
+    StartGame();
+    StartChallenge();
+    ports.dialogs.answers = {true};
+    ClearBoard();
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n临时词库\r\n");
+    EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), Utf8ToGbk("临时词库"));
+    EXPECT_EQ(TheGame().CurrentSetup().LibraryText(), Utf8ToGbk(kLibrary)) << "choice kept";
+    EndFade();
+
+    WriteCatalogue({kLibrary});  // the player took it off the list
+    StartChallenge();
+    ports.dialogs.answers = {true};
+    ClearBoard();
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n");
+    EXPECT_TRUE(std::filesystem::exists(LibFile("临时词库")));
 }
 
 TEST_F(ChallengeTest, FailedWritesAreReportedAndPlayGoesOn) {

@@ -45,7 +45,7 @@ TEST_F(HintTest, HighlightsBothCellsAndChargesAnError) {
     EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:100.00%");  // until the next match
 
     ClickPair("word01", "意思01");
-    EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:50.00%");
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:66.67%");
 }
 
 TEST_F(HintTest, FacesComeBackAtTheNextClickButNotAtARightPress) {

@@ -22,7 +22,7 @@ TEST_F(HistoryTest, QuitChallengeCountsItsUnfinishedRound) {
     TheGame().StartClicked();
 
     const HistoryRow expected{
-        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 2, 1, 42.5, 0.0, false};
+        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 2, 1, 42.5, 33.33, false};
     EXPECT_EQ(Rows(), std::vector<HistoryRow>{expected});
 }
 
@@ -95,6 +95,17 @@ TEST_F(HistoryTest, FinishedChallengesAddARowEach) {
     EXPECT_EQ(rows[0], (HistoryRow{"2026-12-13T10:00:00", "基础", true, 1, 1, 18, 0, 0, 187.045,
                                    100.0, true}));
     EXPECT_EQ(rows[1].when, "2026-12-14T08:30:00");
+}
+
+TEST_F(HistoryTest, AccuracyIsTheSameInThePanelAndTheFile) {
+    StartGame();
+    StartChallenge();
+    ClickPair("word01", "意思03");
+    ClickPair("word03", "意思05");
+    ClearBoard();  // 18 pairs and 2 errors: 18 of 20 attempts were right
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:90.00%");
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].accuracy, 90.0);
 }
 
 TEST_F(HistoryTest, FailedWriteIsReportedAndPlayGoesOn) {

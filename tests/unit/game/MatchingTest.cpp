@@ -55,15 +55,50 @@ TEST_F(MatchingTest, MismatchCostsAnErrorAndRestoresTheFirstCell) {
     EXPECT_EQ(ports.log.All(),
               (Events{"info:word03", "panel:Error:错误:1个", "panel:Ratio:准确率:0.00%",
                       "sound:SndDisMatch", "cell:" + first + ":shown:normal:word",
-                      "info:", "error:匹配不正确，不能消除!"}));
+                      "info:", "error:匹配不正确，不能消除!\r\nword01 = 意思01；word03 = 意思03"}));
 }
 
-TEST_F(MatchingTest, AccuracySubtractsErrorsFromMatches) {
+// In study mode a mismatch shows what both cells really mean; match mode only says it was
+// wrong.
+struct MismatchCase {
+    const char* name;
+    bool matchMode;
+    const char* first;
+    const char* second;
+    const char* message;
+};
+
+class MismatchMessageTest : public GameFixture,
+                            public ::testing::WithParamInterface<MismatchCase> {};
+
+TEST_P(MismatchMessageTest, TeachesInStudyModeOnly) {
+    const MismatchCase& row = GetParam();
+    StartGame();
+    if (row.matchMode) TheGame().MatchModeChosen();
+    StartChallenge();
+    ClickPair(row.first, row.second);
+    EXPECT_EQ(ports.view.message, row.message);
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Error), "错误:1个");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matching, MismatchMessageTest,
+    ::testing::Values(MismatchCase{"StudyWordThenMeaning", false, "word01", "意思03",
+                                   "匹配不正确，不能消除!\r\nword01 = 意思01；word03 = 意思03"},
+                      MismatchCase{"StudyMeaningThenWord", false, "意思05", "word01",
+                                   "匹配不正确，不能消除!\r\nword05 = 意思05；word01 = 意思01"},
+                      MismatchCase{"StudyTwoMeanings", false, "意思03", "意思05",
+                                   "匹配不正确，不能消除!\r\nword03 = 意思03；word05 = 意思05"},
+                      MismatchCase{"MatchModeUnchanged", true, "word01", "意思03",
+                                   "匹配不正确，不能消除!"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MatchingTest, AccuracyCountsErrorsAsAttempts) {
     ClickPair("word01", "意思01");
     ClickPair("word03", "意思05");
     ClickPair("word03", "意思03");
     ClickPair("word05", "意思05");
-    EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:66.67%");
+    EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:75.00%");
     EXPECT_EQ(ports.view.Panel(StatusPanel::Error), "错误:1个");
     EXPECT_EQ(ports.view.Panel(StatusPanel::Score), "消去:3对");
 }

@@ -4,6 +4,7 @@
 #include "common/Gbk.h"
 #include "game/Messages.h"
 #include "settings/SettingsCipher.h"
+#include "settings/ZoomSetting.h"
 
 namespace glossimo::test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(SettingsLoadTest, FirstStartChoosesTheFirstLibraryAndSaysWhatToDoNext) {
                          "<ERR>2</ERR>\r\n"));
     LaunchGame();
     EXPECT_EQ(ports.log.Only({"box:", "info:", "error:"}),
-              (Events{"box:info:配置文件未找到，自动生成!",
+              (Events{"box:info:欢迎！没有找到以前的设置，所有选项都已设为新的默认值。",
                       "info:选好词库和模式，然后点「新的挑战」。"}));
     Settings firstStart;
     firstStart.wordLib = 0;
@@ -54,6 +55,21 @@ TEST_F(SettingsLoadTest, FirstStartChoosesTheFirstLibraryAndSaysWhatToDoNext) {
     EXPECT_TRUE(TheGame().IsRunning());
     TheGame().Shutdown();
     EXPECT_EQ(ReadSettings(StoredNow()).wordLib, 0);
+}
+
+// The zoom is stored beside the settings and used from the next start, as the message says.
+TEST_F(SettingsLoadTest, ChosenZoomIsStoredForTheNextStart) {
+    StartGame();
+    EXPECT_EQ(TheGame().Zoom(), 100);
+    TheGame().ZoomChosen(150);
+    EXPECT_EQ(ports.view.message, "放大 150%，下次启动时生效");
+    EXPECT_EQ(TheGame().Zoom(), 150);
+    TheGame().Shutdown();
+    EXPECT_EQ(ReadZoom(StoredNow()), 150);
+    EXPECT_EQ(ReadSettings(StoredNow()), settings);
+
+    LaunchGame();
+    EXPECT_EQ(TheGame().Zoom(), 150);
 }
 
 TEST_F(SettingsLoadTest, FirstStartWithoutACatalogueChoosesNothing) {

@@ -59,11 +59,12 @@ TEST_F(SetupControlsTest, StartSetsTheTargetFromTheLevelBox) {
     ClearBoard();
     EndFade();
     ClearBoard();
-    EXPECT_TRUE(ports.log.Contains("panel:TimeUse:0ERR/0:0:0.0"));
+    EXPECT_TRUE(ports.log.Contains("panel:TimeUse:0ERR/0:0:0.000"));
     EXPECT_FALSE(TheGame().IsRunning());
     // 54 pairs without errors: the whole library is known.
     EXPECT_EQ(ports.view.message,
-              "《基础》总词汇量：40个;\r\n本次游戏中测试出您所掌握的词汇量为：40个。");
+              "《基础》总词汇量：40个;\r\n本次 54 个词中一次答对 54 "
+              "个，估计掌握约 40 个。");
 }
 
 TEST_F(SetupControlsTest, SetupControlsAreLockedWhileAChallengeRuns) {

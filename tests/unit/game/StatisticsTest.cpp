@@ -21,16 +21,19 @@ TEST_P(RunningAccuracyTest, ShowsTwoDecimals) {
     EXPECT_EQ(FormatAccuracy(RunningAccuracy(row.pairs, row.errors)), row.shown);
 }
 
+// The share of right attempts among all attempts: matched / (matched + errors).
 INSTANTIATE_TEST_SUITE_P(Statistics, RunningAccuracyTest,
                          testing::Values(AccuracyRow{"NoAttempts", 0, 0, "0.00"},
                                          AccuracyRow{"FirstMatch", 1, 0, "100.00"},
-                                         AccuracyRow{"ThreeMatchesOneError", 3, 1, "66.67"},
-                                         AccuracyRow{"ErrorsSubtractedNotAdded", 18, 6, "66.67"},
-                                         AccuracyRow{"MoreErrorsThanMatches", 2, 3, "0.00"},
+                                         AccuracyRow{"OneRightOneWrong", 1, 1, "50.00"},
+                                         AccuracyRow{"TenRightTenWrong", 10, 10, "50.00"},
+                                         AccuracyRow{"ThreeMatchesOneError", 3, 1, "75.00"},
+                                         AccuracyRow{"ErrorsAddedToAttempts", 18, 6, "75.00"},
+                                         AccuracyRow{"MoreErrorsThanMatches", 2, 3, "40.00"},
                                          AccuracyRow{"ErrorsOnly", 0, 4, "0.00"},
-                                         AccuracyRow{"AsManyErrorsAsMatches", 5, 5, "0.00"},
-                                         AccuracyRow{"OneInEight", 8, 1, "87.50"},
-                                         AccuracyRow{"HalfHundredthRoundsUp", 32, 3, "90.63"}),
+                                         AccuracyRow{"TwoMatchesOneError", 2, 1, "66.67"},
+                                         AccuracyRow{"OneInEight", 7, 1, "87.50"},
+                                         AccuracyRow{"HalfHundredthRoundsUp", 29, 3, "90.63"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct EstimateRow {
@@ -77,10 +80,12 @@ TEST_P(TimeFiguresTest, GivesTextAndUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statistics, TimeFiguresTest,
-    testing::Values(TimeRow{"Zero", 0.0, "0:0:0.0", 0},
-                    TimeRow{"MillisecondsWithoutLeadingZeros", 187045 * kMs, "0:3:7.45", 216487},
+    testing::Values(TimeRow{"Zero", 0.0, "0:0:0.000", 0},
+                    TimeRow{"MillisecondsInThreeDigits", 187045 * kMs, "0:3:7.045", 216487},
+                    TimeRow{"MillisecondsWithALeadingZero", 34073 * kMs, "0:0:34.073", 39436},
+                    TimeRow{"MillisecondsWithTwoLeadingZeros", 2007 * kMs, "0:0:2.007", 2323},
                     TimeRow{"RecordExample", 312345 * kMs, "0:5:12.345", 361510},
-                    TimeRow{"HoursModuloDay", 1.0 + 3723004 * kMs, "1:2:3.4", 104309032},
+                    TimeRow{"HoursModuloDay", 1.0 + 3723004 * kMs, "1:2:3.004", 104309032},
                     // 1/512 day is 195312.5 units and 168750 ms; 3/512 day is 585937.5 units.
                     TimeRow{"UnitsTieDownToEven", 1.0 / 512, "0:2:48.750", 195312},
                     TimeRow{"UnitsTieUpToEven", 3.0 / 512, "0:8:26.250", 585938},
@@ -88,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeRow{"MillisecondTieUpToEven", 1.0 / 2048, "0:0:42.188", 48828},
                     TimeRow{"MillisecondTieDownToEven", 3.0 / 2048, "0:2:6.562", 146484},
                     // 50 days are 5,000,000,000 units: only the low 32 bits are kept.
-                    TimeRow{"UnitsKeepLow32Bits", 50.0, "0:0:0.0", 705032704}),
+                    TimeRow{"UnitsKeepLow32Bits", 50.0, "0:0:0.000", 705032704}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DurationDaysTest, CountsMillisecondsAsDays) {
     EXPECT_NEAR(DurationDays(187'045), 187'045 * kMs, 1e-15);
-    EXPECT_EQ(TimeText(DurationDays(187'045)), "0:3:7.45");
+    EXPECT_EQ(TimeText(DurationDays(187'045)), "0:3:7.045");
     EXPECT_EQ(DurationDays(0), 0.0);
 }
 

@@ -1,0 +1,17 @@
+#include "game/ZoomChoice.h"
+
+#include "game/Messages.h"
+#include "settings/ZoomSetting.h"
+
+namespace glossimo {
+
+void ChooseZoom(GameContext& game, int percent) {
+    WriteZoom(game.settingsStore, percent);
+    game.ShowInfo(ZoomText(ReadZoom(game.settingsStore)));
+}
+
+int ChosenZoom(const GameContext& game) {
+    return ReadZoom(game.settingsStore);
+}
+
+}  // namespace glossimo

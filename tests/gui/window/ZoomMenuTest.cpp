@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "settings/ZoomSetting.h"
+#include "ui/ZoomMenu.h"
+
+namespace glossimo::test {
+namespace {
+
+class ZoomMenuTest : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Launch();
+    }
+
+    QMenu* Menu() const { return Find<QMenu>("ZoomMenu"); }
+
+    void RightClickAt(const QPoint& at) { emit Form().customContextMenuRequested(at); }
+
+    QAction* Step(int percent) const {
+        for (QAction* action : Menu()->actions()) {
+            if (action->data().toInt() == percent) return action;
+        }
+        return nullptr;
+    }
+
+    int StoredZoom() {
+        Close();
+        return ReadZoom(*LoadSettingsFile(WorkDir() / kSettingsFileName));
+    }
+
+    static constexpr QPoint kBackground{3, 3};  // the green margin above the logo
+};
+
+TEST_F(ZoomMenuTest, BackgroundMenuOffersTheStepsAndStoresTheChoice) {
+    ASSERT_EQ(Form().childAt(kBackground), nullptr) << "the point shows the background";
+    RightClickAt(kBackground);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Menu()->isVisible());
+    QStringList texts;
+    for (const QAction* action : Menu()->actions()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"放大 100%", "放大 125%", "放大 150%", "放大 200%"}));
+    EXPECT_TRUE(Step(100)->isChecked());
+
+    Step(150)->trigger();
+    EXPECT_EQ(MessageText(), "放大 150%，下次启动时生效");
+    EXPECT_TRUE(Step(150)->isChecked());
+    EXPECT_EQ(Form().size(), QSize(753, 521)) << "the layout itself never changes";
+    EXPECT_EQ(StoredZoom(), 150);
+}
+
+TEST_F(ZoomMenuTest, BoardAndControlsKeepTheirOwnRightClick) {
+    for (const char* name : {"ImageBack", "PanelMsg", "PanelRecord"}) {
+        QWidget* widget = Find(name);
+        ASSERT_NE(widget, nullptr) << name;
+        RightClickAt(widget->mapTo(&Form(), QPoint(5, 5)));
+        EXPECT_FALSE(Menu()->isVisible()) << name;
+    }
+}
+
+struct ZoomKeysRow {
+    const char* name;
+    std::vector<QKeySequence> keys;
+    int zoom;
+};
+
+class ZoomKeysTest : public ZoomMenuTest, public ::testing::WithParamInterface<ZoomKeysRow> {
+  protected:
+    void SetUp() override {
+        ZoomMenuTest::SetUp();
+        Form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    }
+};
+
+TEST_P(ZoomKeysTest, StepTheZoom) {
+    for (const QKeySequence& key : GetParam().keys) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keySequence(target, key);
+    }
+    EXPECT_EQ(StoredZoom(), GetParam().zoom);
+}
+
+const QKeySequence kUp(Qt::CTRL | Qt::Key_Equal);
+const QKeySequence kPlus(Qt::CTRL | Qt::Key_Plus);
+const QKeySequence kDown(Qt::CTRL | Qt::Key_Minus);
+
+INSTANTIATE_TEST_SUITE_P(Zoom, ZoomKeysTest,
+                         ::testing::Values(ZoomKeysRow{"OneUp", {kUp}, 125},
+                                           ZoomKeysRow{"PlusToo", {kPlus, kPlus}, 150},
+                                           ZoomKeysRow{"UpPastTheTop", {kUp, kUp, kUp, kUp}, 200},
+                                           ZoomKeysRow{"UpAndDown", {kUp, kUp, kDown}, 125},
+                                           ZoomKeysRow{"DownAtTheBottom", {kDown}, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glossimo::test
