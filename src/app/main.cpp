@@ -3,6 +3,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/ImportCommand.h"
 #include "app/QtTranslation.h"
@@ -40,10 +41,16 @@ std::filesystem::path PrepareWorkingFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // An import from the command line runs before, and instead of, any window.
-    if (const auto import = glossimo::ParseImportCommand(argc, argv)) {
+    // The command line is read before, and instead of, any window, and before the working
+    // folder moves, so that relative file names mean what the player typed.
+    if (const auto command = glossimo::ReadCommandLine(glossimo::ArgumentList(argc, argv),
+                                                       std::filesystem::current_path())) {
+        if (command->action != glossimo::CommandLine::Action::Import) {
+            return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
+        }
         const QCoreApplication app(argc, argv);
-        return glossimo::RunImportCommand(*import, PrepareWorkingFolder(), std::cout, std::cerr);
+        return glossimo::RunImportCommand(command->import, PrepareWorkingFolder(), std::cout,
+                                          std::cerr);
     }
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.

@@ -19,6 +19,11 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return bytes.toStdString();
 }
 
+Presence CheckPresence(const std::filesystem::path& path, std::string& problem) {
+    problem.clear();
+    return IsPresent(path) ? Presence::Present : Presence::Absent;
+}
+
 bool IsPresent(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::symlink_status(path, error).type() !=

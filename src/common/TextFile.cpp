@@ -41,6 +41,11 @@ std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding) {
     return UnicodeToGbk(QString::fromUtf8(fileBytes.data(), std::ssize(fileBytes)));
 }
 
+DecodedText DecodeText(std::string_view fileBytes) {
+    const TextEncoding encoding = DetectEncoding(fileBytes);
+    return {ToCoreText(fileBytes, encoding), encoding, {}, {}};
+}
+
 std::string ToFileBytes(std::string_view coreText, TextEncoding encoding) {
     const auto readsBack = [coreText](std::string_view bytes) {
         return ToCoreText(bytes, DetectEncoding(bytes)) == coreText;

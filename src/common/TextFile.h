@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/LineList.h"
 
@@ -21,6 +22,16 @@ enum class TextEncoding { Gbk, Utf8, Utf8WithBom };
 // BOM holding no Chinese at all, only accented letters or IPA signs, reads as GBK; with a BOM
 // it is always UTF-8.
 TextEncoding DetectEncoding(std::string_view fileBytes);
+
+// A file's text decoded line by line.
+struct DecodedText {
+    std::string text;  // core text
+    TextEncoding encoding = TextEncoding::Gbk;
+    std::vector<int> otherEncodingLines;  // 1-based lines in the other encoding
+    std::vector<int> undecodableLines;    // 1-based lines that neither encoding reads
+};
+
+DecodedText DecodeText(std::string_view fileBytes);
 
 // The file's bytes as core text: GBK bytes as they are, UTF-8 converted without its BOM.
 std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding);

@@ -16,6 +16,8 @@ const char* ReasonText(SkipReason reason) {
             return "缺少释义";
         case SkipReason::SingleField:
             return "没有分隔符";
+        case SkipReason::Undecodable:
+            return "无法解码";
     }
     return "";
 }
@@ -50,6 +52,9 @@ std::string ImportReportLine(const ImportOutcome& outcome, const std::filesystem
             return Utf8ToGbk("文件中没有词对：") + FileName(source) + reasons;
         case Status::WriteFailed:
             return Utf8ToGbk("无法保存导入的词库：") + FileName(source);
+        case Status::Refused:
+        case Status::NameFailed:
+            return {};
     }
     return {};
 }

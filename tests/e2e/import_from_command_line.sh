@@ -30,4 +30,17 @@ status=0
 "$game" --import "$scratch/missing.csv" 2>"$scratch/err" || status=$?
 [ "$status" -ne 0 ] || fail "a missing file was reported as imported"
 grep -q '无法读取文件：missing.csv' "$scratch/err" || fail "no clear message: $(cat "$scratch/err")"
+# A relative path is read from the folder the command starts in, never from the player's folder,
+# even when the player's folder holds a file of the same name.
+mkdir -p "$scratch/downloads"
+printf 'decoy/诱饵\n' >"$folder/words.csv"
+printf 'fig,无花果\n' >"$scratch/downloads/words.csv"
+out=$(cd "$scratch/downloads" && "$game" --import words.csv) ||
+  fail "the import of a relative path exited with $?"
+[ "$out" = '《words》：导入1对，跳过0行，格式：CSV（逗号分隔）' ] || fail "relative path report: $out"
+[ "$(iconv -f GBK -t UTF-8 "$folder/Lib/words.ini")" = $'fig/无花果\r' ] ||
+  fail "the relative path imported: $(cat "$folder/Lib/words.ini")"
+
+"$game" --help | grep -q -- '--import' || fail "--help does not name --import"
+"$game" --version | grep -q '^glossimo ' || fail "--version printed: $("$game" --version)"
 echo "command-line import: OK"

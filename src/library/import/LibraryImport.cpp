@@ -81,8 +81,8 @@ ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
     const std::optional<std::string> bytes = ReadFileBytes(source);
     if (!bytes) return {Status::Unreadable, {}, 0, {}};
     ImportedWords words = ImportWords(*bytes);
-    ImportOutcome outcome{
-        Status::NoPairs, {}, static_cast<int>(words.pairs.size()), std::move(words.skipped)};
+    ImportOutcome outcome{Status::NoPairs, {}, static_cast<int>(words.pairs.size()),
+                          std::move(words.skipped)};
     if (words.pairs.empty()) return outcome;
     const std::string wished = CleanLibraryName(name.empty() ? BaseName(source) : name);
     outcome.library = FreeName(libFolder, wished);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 #include <string_view>
 
 namespace glossimo {
@@ -17,7 +18,10 @@ struct TextLayout {
     std::optional<char> separator;
     // Whether fields are HTML: as "#html:" says; without it, tab-separated text is taken as
     // HTML (flash-card exports write tags and entities) and other text as plain.
-    bool html = false;
+    std::optional<bool> html;
+    // 0-based columns that the header gives to something other than the pair: the note type,
+    // the deck, the id or the tags.
+    std::vector<int> claimedColumns;
 };
 
 // Looks at the header lines and at most the first 50 lines after them. Tabs make

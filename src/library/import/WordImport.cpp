@@ -13,7 +13,7 @@ namespace {
 SourcePairs ReadSeparated(std::string_view body, const TextLayout& layout) {
     SourcePairs pairs = ReadDelimited(body, *layout.separator);
     if (!pairs.empty() && IsColumnNameRow(pairs.front())) pairs.erase(pairs.begin());
-    if (!layout.html) return pairs;
+    if (!*layout.html) return pairs;
     for (SourcePair& pair : pairs) {
         pair.first = HtmlToPlainText(pair.first);
         pair.second = HtmlToPlainText(pair.second);
