@@ -46,16 +46,16 @@ std::optional<CommandLine> ReadCommandLine(const QStringList& arguments,
     const Options options;
     Describe(parser, options);
     const bool understood = parser.parse(arguments);
-    const bool asked = parser.isSet(options.import) || parser.isSet(options.help) ||
-                       parser.isSet(options.version);
+    const bool asked =
+        parser.isSet(options.import) || parser.isSet(options.help) || parser.isSet(options.version);
     if (!asked) return std::nullopt;
     if (!understood) return Wrong(parser.errorText());
     if (parser.isSet(options.help)) {
         return CommandLine{CommandLine::Action::ShowHelp, {}, parser.helpText().toStdString()};
     }
     if (parser.isSet(options.version)) {
-        return CommandLine{CommandLine::Action::ShowVersion, {},
-                           "glossimo " + std::string(kRelease) + "\n"};
+        return CommandLine{
+            CommandLine::Action::ShowVersion, {}, "glossimo " + std::string(kRelease) + "\n"};
     }
     return ImportFrom(parser, options, startFolder);
 }

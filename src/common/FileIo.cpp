@@ -1,7 +1,11 @@
 #include "common/FileIo.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <system_error>
 
 namespace glossimo {
 namespace {
@@ -21,13 +25,19 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
 
 Presence CheckPresence(const std::filesystem::path& path, std::string& problem) {
     problem.clear();
-    return IsPresent(path) ? Presence::Present : Presence::Absent;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return Presence::Present;
+    // Only ENOENT says that nothing is there; "not a folder", "name too long", a link loop or
+    // no access leave it unknown.
+    const int error = errno;
+    if (error == ENOENT) return Presence::Absent;
+    problem = std::generic_category().message(error);
+    return Presence::Unknown;
 }
 
 bool IsPresent(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
+    std::string problem;
+    return CheckPresence(path, problem) != Presence::Absent;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -22,7 +22,8 @@ enum class Presence {
 Presence CheckPresence(const std::filesystem::path& path, std::string& problem);
 
 // True when something stands at the path, readable or not: a file, a folder, a link to itself
-// or to nothing. A file that is present but cannot be read must not be written over.
+// or to nothing; and when the path cannot be checked (see CheckPresence). A file that is
+// present but cannot be read must not be written over.
 bool IsPresent(const std::filesystem::path& path);
 
 // Replaces the file atomically: the bytes are written beside it and renamed over it, so a

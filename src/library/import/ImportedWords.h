@@ -27,12 +27,12 @@ enum class SourceLayout {
 
 // Why a file gives no pairs at all.
 enum class Refusal {
-    Archive,       // a zip or other archive
-    Binary,        // a picture, a document or other binary content
-    NulBytes,      // NUL bytes: no text file
-    Undecodable,   // most lines are neither UTF-8 nor GBK
-    TooLarge,      // over kImportBytesLimit
-    TooManyPairs   // over kImportPairsLimit
+    Archive,      // a zip or other archive
+    Binary,       // a picture, a document or other binary content
+    NulBytes,     // NUL bytes: no text file
+    Undecodable,  // most lines are neither UTF-8 nor GBK
+    TooLarge,     // over kImportBytesLimit
+    TooManyPairs  // over kImportPairsLimit
 };
 
 struct SkippedLine {

@@ -51,7 +51,7 @@ TEST(GbkTest, BytesOnlyGbkKnowsShowAsGbk) {
 // are still read as GB18030, never as code page 936 pairs.
 TEST(GbkTest, ABadByteLeavesTheRestOfTheTextAlone) {
     const std::string schwa = Utf8ToGbk("ə");
-    EXPECT_EQ(GbkToUnicode("ship/" + schwa + "\x80" + schwa + "\xFF"),
+    EXPECT_EQ(GbkToUnicode("ship/" + schwa + "\x80" + schwa + "\xD1"),
               QString::fromUtf8("ship/ə€ə\uFFFD"));
 }
 

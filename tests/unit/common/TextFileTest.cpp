@@ -141,15 +141,23 @@ TEST_P(DecodeTextTest, DecodesEachLineOnItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DecodeTextTest,
-    ::testing::Values(
-        MixedCase{"Utf8WithOneGbkLine", "apple/苹果\nbanana/\xCF\xE3\xBD\xB6\ncherry/樱桃\n",
-                  TextEncoding::Utf8, "apple/苹果\nbanana/香蕉\ncherry/樱桃\n", {2}},
-        MixedCase{"GbkWithOneUtf8Line",
-                  "apple/\xC6\xBB\xB9\xFB\r\nbanana/香蕉\r\nsun/\xCC\xAB\xD1\xF4\r\n",
-                  TextEncoding::Gbk, "apple/苹果\r\nbanana/香蕉\r\nsun/太阳\r\n", {2}},
-        MixedCase{"Utf8WithAStrayByte", "a/甲\nb/\x80\xFF\nc/丙\n", TextEncoding::Utf8,
-                  "a/甲\nb/\uFFFD\uFFFD\nc/丙\n", {}, {2}},
-        MixedCase{"CleanUtf8", "a/甲\nb/乙", TextEncoding::Utf8, "a/甲\nb/乙", {}}),
+    ::testing::Values(MixedCase{"Utf8WithOneGbkLine",
+                                "apple/苹果\nbanana/\xCF\xE3\xBD\xB6\ncherry/樱桃\n",
+                                TextEncoding::Utf8,
+                                "apple/苹果\nbanana/香蕉\ncherry/樱桃\n",
+                                {2}},
+                      MixedCase{"GbkWithOneUtf8Line",
+                                "apple/\xC6\xBB\xB9\xFB\r\nbanana/香蕉\r\nsun/\xCC\xAB\xD1\xF4\r\n",
+                                TextEncoding::Gbk,
+                                "apple/苹果\r\nbanana/香蕉\r\nsun/太阳\r\n",
+                                {2}},
+                      MixedCase{"Utf8WithAStrayByte",
+                                "a/甲\nb/\x80\xFF\nc/丙\n",
+                                TextEncoding::Utf8,
+                                "a/甲\nb/\uFFFD\uFFFD\nc/丙\n",
+                                {},
+                                {2}},
+                      MixedCase{"CleanUtf8", "a/甲\nb/乙", TextEncoding::Utf8, "a/甲\nb/乙", {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

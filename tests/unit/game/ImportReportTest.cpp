@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "（第2行：另一编码；第3行：无法解码；第4行：缺少单词）"},
         ReportCase{"Tab", Imported(L::TabSeparated, 1, 3), false,
                    "《水果》：导入1对，跳过0行，表头3行，格式：制表符分隔"},
-        ReportCase{"Kvtml", Imported(L::Kvtml, 1, 0), false, "《水果》：导入1对，跳过0行，格式：KVTML"},
+        ReportCase{"Kvtml", Imported(L::Kvtml, 1, 0), false,
+                   "《水果》：导入1对，跳过0行，格式：KVTML"},
         ReportCase{"Archive", Failed(Status::Refused, Refusal::Archive), false,
                    "无法导入：水果.csv（压缩包，不是文本词表）"},
         ReportCase{"Binary", Failed(Status::Refused, Refusal::Binary), false,
@@ -74,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "无法导入：水果.csv（文件超过50 MB的上限）"},
         ReportCase{"TooManyPairs", Failed(Status::Refused, Refusal::TooManyPairs), false,
                    "无法导入：水果.csv（词对超过200000对的上限）"},
-        ReportCase{"NameFailed", Failed(Status::NameFailed, {}, "Too many levels of symbolic links"),
-                   false, "无法检查词库名：水果.csv（Too many levels of symbolic links）"}),
+        ReportCase{"NameFailed",
+                   Failed(Status::NameFailed, {}, "Too many levels of symbolic links"), false,
+                   "无法检查词库名：水果.csv（Too many levels of symbolic links）"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -104,11 +104,13 @@ TEST_F(LibraryImportTest, AnUnreadableFileWritesNothing) {
     EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
 }
 
-TEST_F(LibraryImportTest, AnUnwritableLibraryFolderFailsAndLeavesTheCatalogue) {
+TEST_F(LibraryImportTest, AFileWhereTheLibraryFolderShouldBeFailsWithTheReason) {
     const std::filesystem::path blocked = Root() / "blocked";
     WriteBytes(blocked, "a file where the folder should be");
-    EXPECT_EQ(ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), "").status,
-              Status::WriteFailed);
+    const ImportOutcome outcome = ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), "");
+    EXPECT_EQ(outcome.status, Status::NameFailed);
+    EXPECT_EQ(outcome.problem, "Not a directory");
+    EXPECT_EQ(ReadBytes(blocked), "a file where the folder should be");
 }
 
 // The libraries the game writes itself, and the catalogue, never receive an import.
@@ -170,12 +172,12 @@ std::string Repeated(std::string_view text, int times) {
     return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, LongNameTest,
-    ::testing::Values(LongNameCase{"Latin300", std::string(300, 'a')},
-                      LongNameCase{"Chinese100", Repeated("词", 100)},
-                      LongNameCase{"JustBelowTheLimit", std::string(kLibraryNameBytes, 'b')}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Names, LongNameTest,
+                         ::testing::Values(LongNameCase{"Latin300", std::string(300, 'a')},
+                                           LongNameCase{"Chinese100", Repeated("词", 100)},
+                                           LongNameCase{"JustBelowTheLimit",
+                                                        std::string(kLibraryNameBytes, 'b')}),
+                         [](const auto& info) { return info.param.name; });
 
 // A library folder that cannot be checked fails with the system's reason; nothing is written.
 TEST_F(LibraryImportTest, AFolderThatCannotBeCheckedFailsWithTheReason) {
