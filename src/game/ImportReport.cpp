@@ -57,6 +57,10 @@ const char* LayoutText(SourceLayout layout) {
             return "分隔文本";
         case SourceLayout::Kvtml:
             return "KVTML";
+        case SourceLayout::Xlsx:
+            return "Excel工作表（.xlsx）";
+        case SourceLayout::Ods:
+            return "OpenDocument工作表（.ods）";
     }
     return "";
 }

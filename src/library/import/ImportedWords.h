@@ -22,7 +22,9 @@ enum class SourceLayout {
     CommaSeparated,      // CSV
     SemicolonSeparated,  // CSV with ";"
     OtherSeparated,      // another separator that the header names
-    Kvtml
+    Kvtml,
+    Xlsx,  // the first sheet of a workbook
+    Ods    // the first table of an OpenDocument spreadsheet
 };
 
 // Why a file gives no pairs at all.

@@ -132,13 +132,17 @@ std::string CleanLibraryName(std::string_view name) {
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, std::string_view name) {
     using Status = ImportOutcome::Status;
+    ImportOutcome failed;
     if (TooLarge(source)) {
-        ImportOutcome outcome{Status::Refused};
-        outcome.refusal = Refusal::TooLarge;
-        return outcome;
+        failed.status = Status::Refused;
+        failed.refusal = Refusal::TooLarge;
+        return failed;
     }
     const std::optional<std::string> bytes = ReadFileBytes(source);
-    if (!bytes) return {Status::Unreadable};
+    if (!bytes) {
+        failed.status = Status::Unreadable;
+        return failed;
+    }
     ImportedWords words = ImportWords(*bytes);
     ImportOutcome outcome = Summary(words);
     if (outcome.status == Status::Refused || words.pairs.empty()) return outcome;

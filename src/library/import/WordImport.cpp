@@ -8,10 +8,13 @@
 #include "library/import/DelimitedReader.h"
 #include "library/import/HtmlText.h"
 #include "library/import/KvtmlReader.h"
+#include "library/import/OdsReader.h"
 #include "library/import/OwnLinesReader.h"
 #include "library/import/PairRules.h"
 #include "library/import/TextCheck.h"
 #include "library/import/TextLayout.h"
+#include "library/import/XlsxReader.h"
+#include "library/import/ZipEntries.h"
 
 namespace glossimo {
 namespace {
@@ -91,6 +94,22 @@ ImportedWords ImportText(const DecodedText& decoded) {
     return words;
 }
 
+// A zip is read when it is a spreadsheet, and refused as an archive when it is not.
+ImportedWords ImportZip(std::string_view fileBytes) {
+    const ZipEntries zip(fileBytes);
+    std::optional<SheetRows> rows = ReadXlsx(zip);
+    const SourceLayout layout = rows ? SourceLayout::Xlsx : SourceLayout::Ods;
+    if (!rows) rows = ReadOds(zip);
+    if (!rows) return Refused(Refusal::Archive);
+    SourcePairs pairs = PairsFromSheet(*rows);
+    const bool header = !pairs.empty() && IsColumnNameRow(pairs.front());
+    if (header) pairs.erase(pairs.begin());
+    ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
+    words.layout = layout;
+    words.headerLines = header ? 1 : 0;
+    return words;
+}
+
 ImportedWords ImportKvtml(std::string_view fileBytes) {
     KvtmlEntries entries = ReadKvtml(fileBytes);
     ImportedWords words = ApplyPairRules(
@@ -104,6 +123,7 @@ ImportedWords ImportWords(std::string_view fileBytes) {
     if (const auto utf16 = Utf16ToCoreText(fileBytes)) {
         return ImportText({*utf16, TextEncoding::Utf8, {}, {}});
     }
+    if (fileBytes.starts_with("PK\x03\x04")) return ImportZip(fileBytes);
     if (const auto refusal = WhyNoText(fileBytes)) return Refused(*refusal);
     if (LooksLikeKvtml(fileBytes)) return ImportKvtml(fileBytes);
     return ImportText(DecodeText(fileBytes));

@@ -33,7 +33,9 @@ class RunImportCommandTest : public ::testing::Test {
 TEST_F(RunImportCommandTest, PrintsOneLinePerFileAndSucceedsWhenAllAreImported) {
     const ImportCommand command{{Source("a.txt", "x/甲\n\ny\n"), Source("b.csv", "z,乙\n")}};
     EXPECT_EQ(Run(command), 0);
-    EXPECT_EQ(out.str(), "《a》：导入1对，跳过1行（第3行：没有分隔符）\n《b》：导入1对，跳过0行\n");
+    EXPECT_EQ(out.str(),
+              "《a》：导入1对，跳过1行，格式：词库行（单词/释义）（第3行：没有分隔符）\n"
+              "《b》：导入1对，跳过0行，格式：CSV（逗号分隔）\n");
     EXPECT_EQ(err.str(), "");
     std::ifstream catalogue(Root() / "Lib" / "词库列表.ini", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(catalogue), {}), "a\r\nb\r\n");
@@ -44,7 +46,7 @@ TEST_F(RunImportCommandTest, FailsWhenAFileGivesNoLibrary) {
         {Source("empty.txt", "\n"), Root() / "missing.txt", Source("ok.txt", "x/甲\n")}};
     EXPECT_EQ(Run(command), 1);
     EXPECT_EQ(err.str(), "文件中没有词对：empty.txt\n无法读取文件：missing.txt\n");
-    EXPECT_EQ(out.str(), "《ok》：导入1对，跳过0行\n");
+    EXPECT_EQ(out.str(), "《ok》：导入1对，跳过0行，格式：词库行（单词/释义）\n");
 }
 
 }  // namespace
