@@ -103,10 +103,13 @@ std::string XlsxBytes(const SheetTable& rows, XlsxStrings strings, const SheetTa
 std::string OdsBytes(const SheetTable& rows) {
     QString xml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet><table:table table:name="Words"><table:table-column table:number-columns-repeated="3"/>)";
-    for (const auto& row : rows) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        // The first row as a print header, as an office program writes a row repeated on pages.
+        if (r == 0) xml += "<table:table-header-rows>";
         xml += "<table:table-row>";
-        for (const QString& text : row) xml += OdsCell(text);
+        for (const QString& text : rows[r]) xml += OdsCell(text);
         xml += R"(<table:table-cell table:number-columns-repeated="1021"/></table:table-row>)";
+        if (r == 0) xml += "</table:table-header-rows>";
     }
     xml +=
         R"(<table:table-row table:number-rows-repeated="1048570"><table:table-cell table:number-columns-repeated="1024"/></table:table-row></table:table>)";

@@ -23,8 +23,9 @@ enum class XlsxStrings { Shared, Inline };
 std::string XlsxBytes(const SheetTable& rows, XlsxStrings strings = XlsxStrings::Shared,
                       const SheetTable& otherSheet = {});
 
-// An OpenDocument spreadsheet whose first table holds `rows`, with the repeated empty cells and
-// rows an office program writes after the data, and a second table.
+// An OpenDocument spreadsheet whose first table holds `rows` (the first inside header rows),
+// with the repeated empty cells and rows an office program writes after the data, and a second
+// table.
 std::string OdsBytes(const SheetTable& rows);
 
 }  // namespace glossimo::test

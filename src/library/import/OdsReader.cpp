@@ -24,7 +24,7 @@ class ContentParser {
         while (!xml_.atEnd() && !xml_.hasError()) {
             if (xml_.readNext() != QXmlStreamReader::StartElement) continue;
             if (xml_.name() == QLatin1String("table")) {
-                ReadTable();
+                ReadRows();
                 break;  // the first table only
             }
         }
@@ -32,14 +32,17 @@ class ContentParser {
     }
 
   private:
-    void ReadTable() {
+    // The rows of the current element up to its end, those inside row groups included.
+    void ReadRows() {
         while (xml_.readNextStartElement()) {
             const auto name = xml_.name();
             if (name == QLatin1String("table-row")) {
                 ReadRow();
-            } else if (name != QLatin1String("table-rows") &&
-                       name != QLatin1String("table-row-group") &&
-                       name != QLatin1String("table-header-rows")) {
+            } else if (name == QLatin1String("table-rows") ||
+                       name == QLatin1String("table-row-group") ||
+                       name == QLatin1String("table-header-rows")) {
+                ReadRows();
+            } else {
                 xml_.skipCurrentElement();
             }
         }
