@@ -6,6 +6,9 @@
 #include <QBuffer>
 
 namespace glossimo {
+namespace {
+constexpr qint64 kChunk = 1 << 16;
+}  // namespace
 
 struct ZipEntries::Archive {
     QByteArray bytes;
@@ -40,7 +43,14 @@ std::optional<QByteArray> ZipEntries::Read(const QString& name) const {
     }
     QuaZipFile file(&archive_->zip);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.read(kZipEntryLimit + 1);
+    // In chunks, so that an entry whose header understates its size stops at the limit.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(info.uncompressedSize));
+    while (!file.atEnd() && bytes.size() <= kZipEntryLimit) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty()) break;
+        bytes += chunk;
+    }
     const bool whole = file.getZipError() == UNZ_OK && bytes.size() <= kZipEntryLimit;
     file.close();
     if (!whole || file.getZipError() != UNZ_OK) return std::nullopt;
