@@ -50,9 +50,7 @@ std::optional<CommandLine> ReadCommandLine(const QStringList& arguments,
         parser.isSet(options.import) || parser.isSet(options.help) || parser.isSet(options.version);
     if (!asked) return std::nullopt;
     if (!understood) return Wrong(parser.errorText());
-    if (parser.isSet(options.help)) {
-        return CommandLine{CommandLine::Action::ShowHelp, {}, parser.helpText().toStdString()};
-    }
+    if (parser.isSet(options.help)) return CommandLine{CommandLine::Action::ShowHelp};
     if (parser.isSet(options.version)) {
         return CommandLine{
             CommandLine::Action::ShowVersion, {}, "glossimo " + std::string(kRelease) + "\n"};
@@ -64,6 +62,13 @@ int PrintCommandLineText(const CommandLine& command, std::ostream& out, std::ost
     if (command.action == CommandLine::Action::Wrong) {
         err << command.text << "\n" << kUsage << "\n";
         return 2;
+    }
+    if (command.action == CommandLine::Action::ShowHelp) {
+        QCommandLineParser parser;
+        const Options options;
+        Describe(parser, options);
+        out << parser.helpText().toStdString();
+        return 0;
     }
     out << command.text;
     return 0;

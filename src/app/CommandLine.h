@@ -16,7 +16,7 @@ struct CommandLine {
     enum class Action { Import, ShowHelp, ShowVersion, Wrong };
     Action action = Action::Import;
     ImportCommand import = {};  // the files already resolved against the starting folder
-    std::string text = {};      // UTF-8: the help, the version line or what is wrong
+    std::string text = {};      // UTF-8: the version line or what is wrong
 };
 
 // Nothing when the arguments ask for none of these (the game starts, and Qt reads its own
@@ -26,6 +26,7 @@ std::optional<CommandLine> ReadCommandLine(const QStringList& arguments,
                                            const std::filesystem::path& startFolder);
 
 // Prints the help or the version on `out` (0), or what is wrong and the usage on `err` (2).
+// The help names the program as the application object does: create that first.
 int PrintCommandLineText(const CommandLine& command, std::ostream& out, std::ostream& err);
 
 // The program's own arguments (argv[0] included) as the parser takes them.

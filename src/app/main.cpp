@@ -45,10 +45,10 @@ int main(int argc, char** argv) {
     // folder moves, so that relative file names mean what the player typed.
     if (const auto command = glossimo::ReadCommandLine(glossimo::ArgumentList(argc, argv),
                                                        std::filesystem::current_path())) {
+        const QCoreApplication app(argc, argv);
         if (command->action != glossimo::CommandLine::Action::Import) {
             return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
         }
-        const QCoreApplication app(argc, argv);
         return glossimo::RunImportCommand(command->import, PrepareWorkingFolder(), std::cout,
                                           std::cerr);
     }

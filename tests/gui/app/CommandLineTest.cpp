@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         "",
                         "Unknown option"},
-        CommandLineCase{"Help", {"--help"}, Action::ShowHelp, {}, "", "Usage:"},
+        CommandLineCase{"Help", {"--help"}, Action::ShowHelp},
         CommandLineCase{"Version", {"--version"}, Action::ShowVersion, {}, "", "glossimo "}),
     [](const auto& info) { return info.param.name; });
 
@@ -80,11 +80,14 @@ TEST(PrintCommandLineTextTest, WrongArgumentsPrintTheUsageAndFail) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST(PrintCommandLineTextTest, HelpGoesToTheStandardOutput) {
+TEST(PrintCommandLineTextTest, HelpGoesToTheStandardOutputAndNamesEveryOption) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(PrintCommandLineText({Action::ShowHelp, {}, "Usage: glossimo\n"}, out, err), 0);
-    EXPECT_EQ(out.str(), "Usage: glossimo\n");
+    EXPECT_EQ(PrintCommandLineText({Action::ShowHelp}, out, err), 0);
+    EXPECT_TRUE(out.str().starts_with("Usage: ")) << out.str();
+    for (const char* option : {"--help", "--version", "--import", "--name <NAME>"}) {
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    }
     EXPECT_EQ(err.str(), "");
 }
 
