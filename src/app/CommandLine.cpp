@@ -21,7 +21,8 @@ struct Options {
 void Describe(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription("Glossimo, an English vocabulary game.");
     parser.addOptions({options.help, options.version, options.import, options.name});
-    parser.addPositionalArgument("FILE", "A word list: text, CSV, KVTML, .xlsx or .ods.", "[FILE...]");
+    parser.addPositionalArgument("FILE", "A word list: text, CSV, KVTML, .xlsx or .ods.",
+                                 "[FILE...]");
 }
 
 CommandLine Wrong(const QString& what) {
