@@ -36,8 +36,9 @@ Presence CheckPresence(const std::filesystem::path& path, std::string& problem) 
 }
 
 bool IsPresent(const std::filesystem::path& path) {
-    std::string problem;
-    return CheckPresence(path, problem) != Presence::Absent;
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
