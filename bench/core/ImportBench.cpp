@@ -1,6 +1,8 @@
 // Importing a 100,000-line CSV export of a spreadsheet (UTF-8, a header row, every tenth row
 // with a quoted field holding a comma): reading its pairs in memory, and the whole import
 // from the file to a new library and its catalogue line. Both should take well under a second.
+// The same 100,000 rows as an .xlsx workbook (shared strings, a number column first): unzipping
+// and reading the sheet XML in memory.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "SheetFiles.h"
 #include "library/import/LibraryImport.h"
 #include "library/import/WordImport.h"
 
@@ -38,6 +41,26 @@ void BM_ImportWordsFromCsv(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportWordsFromCsv)->Unit(benchmark::kMillisecond);
+
+std::string LargeXlsx() {
+    test::SheetTable rows = {{"No.", "English", "中文"}};
+    rows.reserve(kRows);
+    for (int n = 1; n < kRows; ++n) {
+        const QString number = QString::number(n);
+        rows.push_back({number, "word" + number, QString::fromUtf8("词语") + number});
+    }
+    return test::XlsxBytes(rows);
+}
+
+void BM_ImportWordsFromXlsx(benchmark::State& state) {
+    const std::string xlsx = LargeXlsx();
+    for (auto _ : state) {
+        const ImportedWords words = ImportWords(xlsx);
+        if (words.pairs.size() != kRows - 1) state.SkipWithError("wrong pair count");
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_ImportWordsFromXlsx)->Unit(benchmark::kMillisecond);
 
 void BM_ImportLibraryFromCsvFile(benchmark::State& state) {
     const QTemporaryDir folder;

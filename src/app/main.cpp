@@ -3,6 +3,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/ImportCommand.h"
 #include "app/QtTranslation.h"
@@ -44,11 +45,16 @@ std::filesystem::path PrepareWorkingFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // An import from the command line runs before, and instead of, any window.
-    if (const auto import = glossimo::ParseImportCommand(argc, argv)) {
+    // The command line is read before, and instead of, any window, and before the working
+    // folder moves, so that relative file names mean what the player typed.
+    if (const auto command = glossimo::ReadCommandLine(glossimo::ArgumentList(argc, argv),
+                                                       std::filesystem::current_path())) {
         const QCoreApplication app(argc, argv);
+        if (command->action != glossimo::CommandLine::Action::Import) {
+            return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
+        }
         const std::filesystem::path workDir = PrepareWorkingFolder();
-        const int status = glossimo::RunImportCommand(*import, workDir, std::cout, std::cerr);
+        const int status = glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr);
         glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
         return status;
     }

@@ -1,7 +1,11 @@
 #include "common/FileIo.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <system_error>
 
 namespace glossimo {
 namespace {
@@ -17,6 +21,18 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes.toStdString();
+}
+
+Presence CheckPresence(const std::filesystem::path& path, std::string& problem) {
+    problem.clear();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return Presence::Present;
+    // Only ENOENT says that nothing is there; "not a folder", "name too long", a link loop or
+    // no access leave it unknown.
+    const int error = errno;
+    if (error == ENOENT) return Presence::Absent;
+    problem = std::generic_category().message(error);
+    return Presence::Unknown;
 }
 
 bool IsPresent(const std::filesystem::path& path) {

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "common/MultiByte.h"
+
 namespace glossimo {
 namespace {
 constexpr const char* kGbk = "GBK";
@@ -35,7 +37,17 @@ QByteArray Encode(const QString& text, const char* codec, bool* ok) {
 QString GbkToUnicode(std::string_view gbk) {
     bool ok = false;
     QString text = Decode(gbk, kGb18030, &ok);
-    return ok ? text : Decode(gbk, kGbk, nullptr);
+    if (ok) return text;
+    // Character by character, so that one bad byte never turns the good four-byte sequences
+    // around it into code page 936 pairs.
+    text.clear();
+    for (size_t at = 0; at < gbk.size();) {
+        const std::string_view character = gbk.substr(at, CharacterWidth(gbk, at));
+        QString decoded = Decode(character, kGb18030, &ok);
+        text += ok ? decoded : Decode(character, kGbk, nullptr);
+        at += character.size();
+    }
+    return text;
 }
 
 std::string UnicodeToGbk(const QString& text) {

@@ -11,9 +11,10 @@
 // so every GBK file is already core text and nothing a UTF-8 file holds is lost.
 namespace glossimo {
 
-// Decoded as GB18030. Text that GB18030 refuses is decoded as GBK (code page 936, which gives
-// the single bytes 0x80 and 0xFF a meaning), so it shows as it always did; a byte sequence
-// that neither knows shows as U+FFFD; nothing is dropped.
+// Decoded as GB18030. A character that GB18030 refuses is decoded as GBK (code page 936, which
+// gives the single bytes 0x80 and 0xFF a meaning), so it shows as it always did; a byte sequence
+// that neither knows shows as U+FFFD; nothing is dropped, and the characters around it stay
+// GB18030.
 QString GbkToUnicode(std::string_view gbk);
 
 // Encoded as GB18030: GBK bytes where GBK has the character, four bytes where it has not.

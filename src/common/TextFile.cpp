@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <vector>
 
 #include "common/FileIo.h"
 #include "common/Gbk.h"
@@ -27,18 +28,83 @@ bool IsValidUtf8(std::string_view bytes) {
     const QString text = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
     return !decoder.hasError();
 }
+
+bool IsValidGb18030(std::string_view bytes) {
+    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    return decoder.isValid() && !decoder.hasError();
+}
+
+// What one line's bytes are, on their own (see DetectEncoding for the two-byte exception).
+enum class LineKind { Neutral, Utf8, Gbk, Undecodable };
+
+LineKind KindOf(std::string_view line) {
+    if (!HasNonAscii(line)) return LineKind::Neutral;
+    if (IsValidUtf8(line)) return HasLongSequence(line) ? LineKind::Utf8 : LineKind::Neutral;
+    return IsValidGb18030(line) ? LineKind::Gbk : LineKind::Undecodable;
+}
+
+// The file's lines with their breaks, so that joining them gives the bytes back.
+std::vector<std::string_view> RawLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size() - 1) + 1;
+        lines.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+std::string FromUtf8(std::string_view bytes) {
+    return UnicodeToGbk(QString::fromUtf8(bytes.data(), std::ssize(bytes)));
+}
+
+std::string_view WithoutBom(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    return bytes;
+}
+
+bool IsUtf8(TextEncoding encoding) {
+    return encoding != TextEncoding::Gbk;
+}
 }  // namespace
 
 TextEncoding DetectEncoding(std::string_view fileBytes) {
     if (fileBytes.starts_with(kUtf8Bom)) return TextEncoding::Utf8WithBom;
-    if (!HasNonAscii(fileBytes) || !IsValidUtf8(fileBytes)) return TextEncoding::Gbk;
-    return HasLongSequence(fileBytes) ? TextEncoding::Utf8 : TextEncoding::Gbk;
+    int utf8Lines = 0;
+    int gbkLines = 0;
+    for (const std::string_view line : RawLines(fileBytes)) {
+        const LineKind kind = KindOf(line);
+        if (kind == LineKind::Utf8) ++utf8Lines;
+        if (kind == LineKind::Gbk) ++gbkLines;
+    }
+    return utf8Lines > gbkLines ? TextEncoding::Utf8 : TextEncoding::Gbk;
+}
+
+DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding) {
+    DecodedText decoded{{}, encoding, {}, {}};
+    const std::vector<std::string_view> lines = RawLines(WithoutBom(fileBytes));
+    decoded.text.reserve(fileBytes.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const LineKind kind = KindOf(lines[i]);
+        const bool utf8 = kind == LineKind::Utf8 || (kind != LineKind::Gbk && IsUtf8(encoding));
+        if (kind == LineKind::Undecodable) decoded.undecodableLines.push_back(number);
+        if ((kind == LineKind::Utf8 && !IsUtf8(encoding)) ||
+            (kind == LineKind::Gbk && IsUtf8(encoding))) {
+            decoded.otherEncodingLines.push_back(number);
+        }
+        decoded.text += utf8 ? FromUtf8(lines[i]) : std::string(lines[i]);
+    }
+    return decoded;
+}
+
+DecodedText DecodeText(std::string_view fileBytes) {
+    return DecodeText(fileBytes, DetectEncoding(fileBytes));
 }
 
 std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Gbk) return std::string(fileBytes);
-    if (fileBytes.starts_with(kUtf8Bom)) fileBytes.remove_prefix(kUtf8Bom.size());
-    return UnicodeToGbk(QString::fromUtf8(fileBytes.data(), std::ssize(fileBytes)));
+    return DecodeText(fileBytes, encoding).text;
 }
 
 std::string ToFileBytes(std::string_view coreText, TextEncoding encoding) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/LineList.h"
 
@@ -12,17 +13,32 @@ namespace glossimo {
 
 enum class TextEncoding { Gbk, Utf8, Utf8WithBom };
 
-// A byte-order mark means UTF-8; otherwise bytes that are entirely valid UTF-8 and hold at
-// least one multi-byte sequence are UTF-8; anything else is GBK (pure ASCII included).
+// A byte-order mark means UTF-8; otherwise the file is UTF-8 when more of its lines are UTF-8
+// than are GBK. A line is UTF-8 when it is valid UTF-8 holding at least one sequence of three
+// or more bytes, GBK when it is no UTF-8 but valid GB18030; pure ASCII counts for neither.
 // One exception keeps GBK files working: short GBK Chinese text is often valid UTF-8 made of
 // two-byte sequences only ("原始" is D4 AD CA BC, read as UTF-8 "ԭʼ"), while Chinese in UTF-8
-// always takes three bytes. Valid UTF-8 without any sequence of three or more bytes is
-// therefore GBK (every such sequence is also a GBK character). The price: a UTF-8 file without
-// BOM holding no Chinese at all, only accented letters or IPA signs, reads as GBK; with a BOM
-// it is always UTF-8.
+// always takes three bytes. Valid UTF-8 without any sequence of three or more bytes therefore
+// counts for neither (every such sequence is also a GBK character). The price: a UTF-8 file
+// without BOM holding no Chinese at all, only accented letters or IPA signs, reads as GBK;
+// with a BOM it is always UTF-8.
 TextEncoding DetectEncoding(std::string_view fileBytes);
 
-// The file's bytes as core text: GBK bytes as they are, UTF-8 converted without its BOM.
+// A file's text decoded line by line, so that one line in another encoding garbles nothing.
+struct DecodedText {
+    std::string text;  // core text
+    TextEncoding encoding = TextEncoding::Gbk;
+    std::vector<int> otherEncodingLines;  // 1-based lines in the other of UTF-8 and GBK
+    std::vector<int> undecodableLines;    // 1-based lines that neither encoding reads
+};
+
+// Each line as DetectEncoding judges it on its own: a UTF-8 line is converted, a GBK line kept
+// as it is, whatever the file's encoding; a line that fits both, or neither, follows the file
+// (a UTF-8 file shows a bad byte as U+FFFD, a GBK file keeps it). A UTF-8 BOM is dropped.
+DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding);
+DecodedText DecodeText(std::string_view fileBytes);  // in the encoding DetectEncoding finds
+
+// The file's bytes as core text: DecodeText's text.
 std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding);
 
 // Core text as the bytes of a file in `encoding`. When those bytes would not read back as the

@@ -7,6 +7,7 @@
 #include "common/Gbk.h"
 #include "common/TextFile.h"
 #include "library/CatalogueEntry.h"
+#include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
@@ -33,7 +34,7 @@ int RemoveLearnt(LineList& lines, const LineList& learnt) {
 }  // namespace
 
 const std::string& MissedWordsLibraryName() {
-    static const std::string name = Utf8ToGbk("错词本");
+    static const std::string name = Utf8ToGbk(kMissedWordsLibraryUtf8);
     return name;
 }
 

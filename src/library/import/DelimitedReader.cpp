@@ -12,6 +12,8 @@ namespace {
 // be given the line it starts on.
 class RowCollector {
   public:
+    explicit RowCollector(const std::vector<int>& claimedColumns) : claimed_(claimedColumns) {}
+
     SourcePairs pairs;
     int currentLine = 0;
 
@@ -23,12 +25,18 @@ class RowCollector {
   private:
     void AddField(const char* data, size_t size) {
         const std::string_view field(data ? data : "", data ? size : 0);
-        if (fields_ == 0) {
+        if (columns_ == 0) {
             // The row started above the line where its first field ends by the line breaks
             // inside that (quoted) field. A quote left open to the end of the file holds the
             // last line's own break as well.
             const auto breaks = static_cast<int>(std::count(field.begin(), field.end(), '\n'));
-            row_ = {std::max(1, currentLine - breaks), std::string(field), {}, false};
+            row_ = {std::max(1, currentLine - breaks), {}, {}, false};
+        }
+        const bool claimed =
+            std::find(claimed_.begin(), claimed_.end(), columns_++) != claimed_.end();
+        if (claimed) return;
+        if (fields_ == 0) {
+            row_.first = field;
         } else if (fields_ == 1) {
             row_.second = field;
             row_.hasSecond = true;
@@ -37,12 +45,15 @@ class RowCollector {
     }
 
     void EndRow() {
-        if (fields_ > 0) pairs.push_back(std::move(row_));
+        if (columns_ > 0) pairs.push_back(std::move(row_));
+        columns_ = 0;
         fields_ = 0;
     }
 
+    const std::vector<int>& claimed_;
     SourcePair row_;
-    int fields_ = 0;
+    int columns_ = 0;
+    int fields_ = 0;  // fields of the pair, claimed columns left out
 };
 
 // Only the space trims unquoted fields: a tab may be the separator itself.
@@ -51,13 +62,14 @@ int IsSpace(unsigned char c) {
 }
 }  // namespace
 
-SourcePairs ReadDelimited(std::string_view coreText, char separator) {
+SourcePairs ReadDelimited(std::string_view coreText, char separator,
+                          const std::vector<int>& claimedColumns) {
     csv_parser parser;
     if (csv_init(&parser, 0) != 0) return {};
     const std::unique_ptr<csv_parser, void (*)(csv_parser*)> owner(&parser, csv_free);
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
     csv_set_space_func(&parser, IsSpace);
-    RowCollector rows;
+    RowCollector rows(claimedColumns);
     size_t start = 0;
     while (start < coreText.size()) {
         const size_t end = std::min(coreText.find('\n', start), coreText.size() - 1) + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "library/import/SourcePair.h"
 
@@ -8,8 +9,10 @@ namespace glossimo {
 
 // Rows of separated text as RFC 4180 describes them (fields in double quotes may hold the
 // separator, doubled quotes and line breaks), with `separator` between fields: comma,
-// semicolon or tab. The first two fields of each row; further fields are ignored. Blank lines
-// give nothing. Unquoted fields lose surrounding spaces.
-SourcePairs ReadDelimited(std::string_view coreText, char separator);
+// semicolon or tab. The first two fields of each row that are not among `claimedColumns`
+// (0-based); further fields are ignored. Blank lines give nothing. Unquoted fields lose
+// surrounding spaces.
+SourcePairs ReadDelimited(std::string_view coreText, char separator,
+                          const std::vector<int>& claimedColumns = {});
 
 }  // namespace glossimo

@@ -1,7 +1,9 @@
 #include "library/import/HtmlText.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -28,6 +30,21 @@ std::optional<std::string> NumericEntity(std::string_view body) {
     if (!ok || digits.empty() || code == 0 || code > 0x10FFFF) return std::nullopt;
     const char32_t character = code;
     return UnicodeToGbk(QString::fromUcs4(&character, 1));
+}
+
+bool IsMarkupTag(std::string_view text) {
+    static const std::array<std::string_view, 24> kNames = {
+        "br",  "b",   "i",  "u",  "s",  "em", "strong", "div",   "span", "p",  "font",  "img",
+        "sup", "sub", "ul", "ol", "li", "a",  "hr",     "table", "tr",   "td", "small", "big"};
+    size_t at = text.starts_with("</") ? 2 : 1;
+    std::string name;
+    while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) {
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(text[at++])));
+    }
+    if (at >= text.size()) return false;
+    const char next = text[at];
+    const bool ends = next == '>' || next == ' ' || next == '/';
+    return ends && std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
 std::optional<std::string> Entity(std::string_view body) {
@@ -71,6 +88,17 @@ std::string HtmlToPlainText(std::string_view html) {
         ++at;
     }
     return text;
+}
+
+bool HoldsMarkup(std::string_view text) {
+    for (size_t at = text.find_first_of("<&"); at != std::string_view::npos;
+         at = text.find_first_of("<&", at + 1)) {
+        if (text[at] == '<' && IsMarkupTag(text.substr(at))) return true;
+        if (text[at] != '&') continue;
+        const size_t close = text.substr(at, kLongestEntity + 1).find(';');
+        if (close != std::string_view::npos && Entity(text.substr(at + 1, close - 1))) return true;
+    }
+    return false;
 }
 
 }  // namespace glossimo

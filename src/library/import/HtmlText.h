@@ -11,4 +11,9 @@ namespace glossimo {
 // entity and a "<" without a ">" after it stay as they are.
 std::string HtmlToPlainText(std::string_view html);
 
+// True when the text holds real markup: a tag of the kinds flash-card fields use ("<br>",
+// "<b>", "</div>", "<span style=...>", ...) or an entity HtmlToPlainText knows. "Vector<int>"
+// and "a < b" hold none.
+bool HoldsMarkup(std::string_view text);
+
 }  // namespace glossimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "library/WordLibrary.h"
@@ -10,7 +11,30 @@ enum class SkipReason {
     EmptyPair,       // both sides empty
     MissingWord,     // the English side is empty
     MissingMeaning,  // the Chinese side is empty
-    SingleField      // the entry has one field only (a line without "/" or separator)
+    SingleField,     // the entry has one field only (a line without "/" or separator)
+    Undecodable      // the line is neither UTF-8 nor GBK
+};
+
+// How the file lays out its pairs, as the report names it.
+enum class SourceLayout {
+    LibraryLines,        // "word/meaning"
+    TabSeparated,        // tab-separated text, flash-card exports among them
+    CommaSeparated,      // CSV
+    SemicolonSeparated,  // CSV with ";"
+    OtherSeparated,      // another separator that the header names
+    Kvtml,
+    Xlsx,  // the first sheet of a workbook
+    Ods    // the first table of an OpenDocument spreadsheet
+};
+
+// Why a file gives no pairs at all.
+enum class Refusal {
+    Archive,      // a zip or other archive
+    Binary,       // a picture, a document or other binary content
+    NulBytes,     // NUL bytes: no text file
+    Undecodable,  // most lines are neither UTF-8 nor GBK
+    TooLarge,     // over kImportBytesLimit
+    TooManyPairs  // over kImportPairsLimit
 };
 
 struct SkippedLine {
@@ -24,6 +48,10 @@ struct SkippedLine {
 struct ImportedWords {
     std::vector<WordPair> pairs;
     std::vector<SkippedLine> skipped;
+    SourceLayout layout = SourceLayout::LibraryLines;
+    int headerLines = 0;                  // lines read as a header, never as pairs
+    std::vector<int> otherEncodingLines;  // lines decoded in the other of UTF-8 and GBK
+    std::optional<Refusal> refusal;       // set when the file is no word list at all
 };
 
 }  // namespace glossimo

@@ -9,30 +9,65 @@
 #include "common/MultiByte.h"
 #include "common/TextFile.h"
 #include "library/CatalogueEntry.h"
+#include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
 #include "library/import/WordImport.h"
 
 namespace glossimo {
 namespace {
-bool IsTaken(const std::filesystem::path& libFolder, const LineList& catalogue,
-             const std::string& name) {
+enum class NameState { Free, Taken, Unknown };
+
+NameState StateOf(const std::filesystem::path& libFolder, const LineList& catalogue,
+                  const std::string& name, std::string& problem) {
     const auto file = LibraryFilePath(libFolder, name);
-    if (!file || *file == CatalogueFile(libFolder) || IsPresent(*file)) {
-        return true;
-    }
+    if (!file || IsReservedLibraryName(name)) return NameState::Taken;
     for (const std::string& line : catalogue) {
-        if (Trim(line) == name) return true;
+        if (Trim(line) == name) return NameState::Taken;
     }
-    return false;
+    switch (CheckPresence(*file, problem)) {
+        case Presence::Absent:
+            return NameState::Free;
+        case Presence::Present:
+            return NameState::Taken;
+        case Presence::Unknown:
+            break;
+    }
+    return NameState::Unknown;
 }
 
-std::string FreeName(const std::filesystem::path& libFolder, const std::string& wished) {
-    const LineList catalogue = LoadCatalogue(libFolder).value_or(LineList{});
-    std::string name = wished;
-    for (int number = 2; IsTaken(libFolder, catalogue, name); ++number) {
-        name = wished + " (" + std::to_string(number) + ")";
+// The longest start of `name` whose UTF-8 form, with `suffix`, fits kLibraryNameBytes; spaces
+// and dots left at the cut go, as CleanLibraryName would take them.
+std::string CutToFit(std::string_view name, std::string_view suffix) {
+    std::string cut;
+    std::size_t bytes = suffix.size();
+    for (std::size_t at = 0; at < name.size();) {
+        const std::string_view character = name.substr(at, CharacterWidth(name, at));
+        bytes += static_cast<std::size_t>(GbkToUnicode(character).toUtf8().size());
+        if (bytes > kLibraryNameBytes) break;
+        cut += character;
+        at += character.size();
     }
-    return name;
+    cut.erase(cut.find_last_not_of(" .") + 1);
+    return cut + std::string(suffix);
+}
+
+// "name", "name (2)", "name (3)"...: the first that no library, catalogue line or reserved
+// name holds. Nothing, with the system's reason, when the folder cannot be checked.
+std::optional<std::string> FreeName(const std::filesystem::path& libFolder,
+                                    const std::string& wished, std::string& problem) {
+    const LineList catalogue = LoadCatalogue(libFolder).value_or(LineList{});
+    for (int number = 1;; ++number) {
+        const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
+        const std::string name = CutToFit(wished, suffix);
+        switch (StateOf(libFolder, catalogue, name, problem)) {
+            case NameState::Free:
+                return name;
+            case NameState::Taken:
+                continue;
+            case NameState::Unknown:
+                return std::nullopt;
+        }
+    }
 }
 
 LineList LibraryLines(const std::vector<WordPair>& pairs) {
@@ -56,6 +91,26 @@ bool WriteLibrary(const std::filesystem::path& libFolder, const std::string& nam
 std::string BaseName(const std::filesystem::path& source) {
     return UnicodeToGbk(QString::fromStdString(source.stem().string()));
 }
+
+bool TooLarge(const std::filesystem::path& source) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(source, error);
+    return !error && size > kImportBytesLimit;
+}
+
+ImportOutcome Summary(ImportedWords& words) {
+    ImportOutcome outcome;
+    outcome.status = ImportOutcome::Status::NoPairs;
+    outcome.pairs = static_cast<int>(words.pairs.size());
+    outcome.skipped = std::move(words.skipped);
+    outcome.layout = words.layout;
+    outcome.headerLines = words.headerLines;
+    outcome.otherEncodingLines = std::move(words.otherEncodingLines);
+    outcome.refusal = words.refusal;
+    if (words.pairs.size() > kImportPairsLimit) outcome.refusal = Refusal::TooManyPairs;
+    if (outcome.refusal) outcome.status = ImportOutcome::Status::Refused;
+    return outcome;
+}
 }  // namespace
 
 std::string CleanLibraryName(std::string_view name) {
@@ -70,22 +125,34 @@ std::string CleanLibraryName(std::string_view name) {
         at += width;
     }
     const size_t begin = clean.find_first_not_of(" .");
-    const size_t end = clean.find_last_not_of(" .");
     if (begin == std::string::npos) return Utf8ToGbk("导入词库");
-    return clean.substr(begin, end - begin + 1);
+    return CutToFit(std::string_view(clean).substr(begin), "");
 }
 
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, std::string_view name) {
     using Status = ImportOutcome::Status;
+    ImportOutcome failed;
+    if (TooLarge(source)) {
+        failed.status = Status::Refused;
+        failed.refusal = Refusal::TooLarge;
+        return failed;
+    }
     const std::optional<std::string> bytes = ReadFileBytes(source);
-    if (!bytes) return {Status::Unreadable, {}, 0, {}};
+    if (!bytes) {
+        failed.status = Status::Unreadable;
+        return failed;
+    }
     ImportedWords words = ImportWords(*bytes);
-    ImportOutcome outcome{
-        Status::NoPairs, {}, static_cast<int>(words.pairs.size()), std::move(words.skipped)};
-    if (words.pairs.empty()) return outcome;
+    ImportOutcome outcome = Summary(words);
+    if (outcome.status == Status::Refused || words.pairs.empty()) return outcome;
     const std::string wished = CleanLibraryName(name.empty() ? BaseName(source) : name);
-    outcome.library = FreeName(libFolder, wished);
+    const std::optional<std::string> free = FreeName(libFolder, wished, outcome.problem);
+    if (!free) {
+        outcome.status = Status::NameFailed;
+        return outcome;
+    }
+    outcome.library = *free;
     const bool written = WriteLibrary(libFolder, outcome.library, LibraryLines(words.pairs));
     outcome.status = written ? Status::Imported : Status::WriteFailed;
     return outcome;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,30 +11,49 @@
 
 namespace glossimo {
 
+// A library's name takes at most this many bytes in UTF-8, " (2)" included: with ".ini" and
+// the temporary file's suffix it stays below the 255 bytes a file name may take.
+inline constexpr std::size_t kLibraryNameBytes = 240;
+
+// Larger files, or files of more pairs, are refused.
+inline constexpr std::uintmax_t kImportBytesLimit = 50 * 1024 * 1024;
+inline constexpr std::size_t kImportPairsLimit = 200'000;
+
 struct ImportOutcome {
     enum class Status {
         Imported,
-        Unreadable,  // the file could not be read
-        NoPairs,     // the file held no pair; nothing was written
-        WriteFailed  // the library or the catalogue could not be written; nothing was kept
+        Unreadable,   // the file could not be read
+        NoPairs,      // the file held no pair; nothing was written
+        WriteFailed,  // the library or the catalogue could not be written; nothing was kept
+        Refused,      // the file is no word list (see `refusal`); nothing was written
+        NameFailed    // the library folder could not be checked for a free name (see `problem`)
     };
     Status status = Status::Imported;
     std::string library;  // the new library's name (core text), when imported
     int pairs = 0;
     std::vector<SkippedLine> skipped;
+    SourceLayout layout = SourceLayout::LibraryLines;
+    int headerLines = 0;
+    std::vector<int> otherEncodingLines;
+    std::optional<Refusal> refusal;
+    std::string problem;  // UTF-8: the system's reason for NameFailed
 };
 
 // Imports the file `source` (see ImportWords) as a new library Lib/<name>.ini in library
 // lines, GBK where every character fits (see ToFileBytes), and appends the name to the
 // catalogue. `name` (core text) is the wished-for name; empty takes the file's base name.
-// The name is cleaned (see CleanLibraryName) and never replaces an existing library or the
-// catalogue: "<name> (2)", "(3)" and so on are tried instead.
+// The name is cleaned (see CleanLibraryName) and never replaces an existing library, a name
+// the catalogue holds, or a name the game writes itself (see IsReservedLibraryName):
+// "<name> (2)", "(3)" and so on are tried instead, cut so that the suffix fits as well. A file
+// over kImportBytesLimit, over kImportPairsLimit pairs, or no word list at all is refused; a
+// library folder that cannot be checked fails with the system's reason. Nothing is written
+// unless the import succeeds.
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, std::string_view name);
 
 // The name without what a file name cannot hold ("/", "\", ":", "*", "?", "\"", "<", ">",
-// "|" and control characters) and without surrounding spaces and dots; "导入词库" when nothing
-// is left.
+// "|" and control characters), without surrounding spaces and dots, and cut to
+// kLibraryNameBytes; "导入词库" when nothing is left.
 std::string CleanLibraryName(std::string_view name);
 
 }  // namespace glossimo

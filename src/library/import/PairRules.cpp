@@ -23,15 +23,6 @@ std::string OneLine(std::string_view field) {
     return Trim(text);
 }
 
-bool HoldsChinese(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return false;
-    const QString unicode = GbkToUnicode(text);
-    return std::any_of(unicode.begin(), unicode.end(),
-                       [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 bool ChineseStandsFirst(const SourcePairs& pairs) {
     int chineseFirst = 0;
     int chineseSecond = 0;
@@ -70,6 +61,15 @@ std::string Lowered(std::string_view text) {
 }
 }  // namespace
 
+bool HoldsChinese(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    const QString unicode = GbkToUnicode(text);
+    return std::any_of(unicode.begin(), unicode.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
 ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order) {
     for (SourcePair& pair : pairs) {
         pair.first = OneLine(pair.first);
@@ -90,17 +90,20 @@ ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order) {
 }
 
 bool IsColumnNameRow(const SourcePair& pair) {
-    static const std::array<std::string_view, 30> kNames = {
-        "english", "word",    "words",       "term",        "front", "question",
-        "en",      "英文",    "英语",        "单词",        "词汇",  "词语",
-        "chinese", "meaning", "meanings",    "definition",  "back",  "answer",
-        "zh",      "中文",    "汉语",        "释义",        "意思",  "解释",
-        "词义",    "翻译",    "translation", "description", "汉字",  "中文释义"};
-    const auto known = [](std::string_view field) {
+    static const std::array<std::string_view, 12> kWordSide = {
+        "english", "word", "words", "term", "front", "question",
+        "en",      "英文", "英语",  "单词", "词汇",  "词语"};
+    static const std::array<std::string_view, 18> kMeaningSide = {
+        "chinese", "meaning", "meanings",    "definition",  "back", "answer",
+        "zh",      "中文",    "汉语",        "释义",        "意思", "解释",
+        "词义",    "翻译",    "translation", "description", "汉字", "中文释义"};
+    const auto names = [](const auto& side, std::string_view field) {
         const std::string name = Lowered(field);
-        return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+        return std::find(side.begin(), side.end(), name) != side.end();
     };
-    return pair.hasSecond && known(pair.first) && known(pair.second);
+    if (!pair.hasSecond) return false;
+    return (names(kWordSide, pair.first) && names(kMeaningSide, pair.second)) ||
+           (names(kMeaningSide, pair.first) && names(kWordSide, pair.second));
 }
 
 }  // namespace glossimo

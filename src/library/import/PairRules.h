@@ -16,8 +16,12 @@ enum class SideOrder {
 // should; entries with an empty side, or one field only, are skipped with their reason.
 ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order);
 
-// A first row naming its columns, such as "English,中文" or "Front\tBack": both fields are
-// known column names (case is ignored).
+// A first row naming its columns, such as "English,中文" or "Front\tBack": one field names
+// the word's column and the other the meaning's (case is ignored). "word,单词" names the same
+// side twice: it is a pair, a word and its meaning.
 bool IsColumnNameRow(const SourcePair& pair);
+
+// True when the core text holds a Chinese (Han) character.
+bool HoldsChinese(std::string_view text);
 
 }  // namespace glossimo

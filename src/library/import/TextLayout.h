@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace glossimo {
 
@@ -15,15 +16,20 @@ struct TextLayout {
     // The field separator: '\t', ',' or ';' (or what "#separator:" names); nothing for
     // library lines "word/meaning".
     std::optional<char> separator;
-    // Whether fields are HTML: as "#html:" says; without it, tab-separated text is taken as
-    // HTML (flash-card exports write tags and entities) and other text as plain.
-    bool html = false;
+    // Whether fields are HTML, as "#html:" says; nothing when no header line says it.
+    std::optional<bool> html;
+    // 0-based columns that the header gives to something other than the pair: the note type,
+    // the deck, the id or the tags ("#deck column:2").
+    std::vector<int> claimedColumns;
 };
 
-// Looks at the header lines and at most the first 50 lines after them. Tabs make
-// tab-separated text. Otherwise it is CSV when more lines hold a "," or ";" (or open with a
-// quote) than hold a "/", and library lines when not (a meaning may hold commas, every
-// library line holds a "/"); CSV takes whichever of "," and ";" the lines hold more of.
+// Reads the header lines, then, unless they name the separator, decides it from the structure
+// of at most the first 50 lines after them. Each of tab, ";", "," (quotes respected) and the
+// "/" of library lines fits when it splits most lines, with the same number of fields on most
+// lines. Tab wins whenever it fits: words and meanings never hold one. Of the others that fit,
+// the one wins that gives more lines with Chinese on one side only, then more lines of that
+// same number of fields, then stands first on more lines; then ";", "," and "/" in this order.
+// Library lines when none fits.
 TextLayout FindTextLayout(std::string_view coreText);
 
 }  // namespace glossimo

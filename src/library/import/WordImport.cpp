@@ -1,41 +1,132 @@
 #include "library/import/WordImport.h"
 
+#include <algorithm>
+
+#include "common/ByteText.h"
+#include "common/LineList.h"
 #include "common/TextFile.h"
 #include "library/import/DelimitedReader.h"
 #include "library/import/HtmlText.h"
 #include "library/import/KvtmlReader.h"
+#include "library/import/OdsReader.h"
 #include "library/import/OwnLinesReader.h"
 #include "library/import/PairRules.h"
+#include "library/import/TextCheck.h"
 #include "library/import/TextLayout.h"
+#include "library/import/XlsxReader.h"
+#include "library/import/ZipEntries.h"
 
 namespace glossimo {
 namespace {
-SourcePairs ReadSeparated(std::string_view body, const TextLayout& layout) {
-    SourcePairs pairs = ReadDelimited(body, *layout.separator);
-    if (!pairs.empty() && IsColumnNameRow(pairs.front())) pairs.erase(pairs.begin());
-    if (!layout.html) return pairs;
+ImportedWords Refused(Refusal refusal) {
+    ImportedWords words;
+    words.refusal = refusal;
+    return words;
+}
+
+SourceLayout LayoutOf(std::optional<char> separator) {
+    if (!separator) return SourceLayout::LibraryLines;
+    switch (*separator) {
+        case '\t':
+            return SourceLayout::TabSeparated;
+        case ',':
+            return SourceLayout::CommaSeparated;
+        case ';':
+            return SourceLayout::SemicolonSeparated;
+        default:
+            return SourceLayout::OtherSeparated;
+    }
+}
+
+// A field is HTML as the header says; without a header line, when it holds real markup.
+void ConvertHtml(std::string& field, std::optional<bool> html) {
+    if (html.value_or(HoldsMarkup(field))) field = HtmlToPlainText(field);
+}
+
+SourcePairs ReadSeparated(std::string_view body, const TextLayout& layout, int& headerRows) {
+    SourcePairs pairs = ReadDelimited(body, *layout.separator, layout.claimedColumns);
+    if (!pairs.empty() && IsColumnNameRow(pairs.front())) {
+        pairs.erase(pairs.begin());
+        headerRows = 1;
+    }
     for (SourcePair& pair : pairs) {
-        pair.first = HtmlToPlainText(pair.first);
-        pair.second = HtmlToPlainText(pair.second);
+        ConvertHtml(pair.first, layout.html);
+        ConvertHtml(pair.second, layout.html);
     }
     return pairs;
 }
 
-ImportedWords ImportText(std::string_view fileBytes) {
-    const std::string text = ToCoreText(fileBytes, DetectEncoding(fileBytes));
-    const TextLayout layout = FindTextLayout(text);
-    const std::string_view body = std::string_view(text).substr(layout.bodyStart);
-    SourcePairs pairs = layout.separator ? ReadSeparated(body, layout) : ReadOwnLines(body);
+// Most lines that hold anything are neither UTF-8 nor GBK: no text in an encoding we read.
+bool MostlyUndecodable(const DecodedText& decoded) {
+    const LineList lines = SplitLines(decoded.text);
+    const auto filled = std::count_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return !Trim(line).empty(); });
+    return static_cast<long>(decoded.undecodableLines.size()) * 2 > filled;
+}
+
+// Entries starting on an undecodable line are skipped for that reason, never imported garbled.
+void SkipUndecodable(SourcePairs& pairs, const std::vector<int>& undecodable,
+                     std::vector<SkippedLine>& skipped) {
+    std::erase_if(pairs, [&](const SourcePair& pair) {
+        const bool bad = std::binary_search(undecodable.begin(), undecodable.end(), pair.line);
+        if (bad) skipped.push_back({pair.line, SkipReason::Undecodable});
+        return bad;
+    });
+}
+
+ImportedWords ImportText(const DecodedText& decoded) {
+    if (MostlyUndecodable(decoded)) return Refused(Refusal::Undecodable);
+    const TextLayout layout = FindTextLayout(decoded.text);
+    const std::string_view body = std::string_view(decoded.text).substr(layout.bodyStart);
+    int headerRows = 0;
+    SourcePairs pairs =
+        layout.separator ? ReadSeparated(body, layout, headerRows) : ReadOwnLines(body);
     for (SourcePair& pair : pairs) pair.line += layout.headerLines;
-    return ApplyPairRules(std::move(pairs), SideOrder::Detect);
+    std::vector<SkippedLine> undecodable;
+    SkipUndecodable(pairs, decoded.undecodableLines, undecodable);
+    ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
+    words.skipped.insert(words.skipped.end(), undecodable.begin(), undecodable.end());
+    std::sort(words.skipped.begin(), words.skipped.end(),
+              [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+    words.layout = LayoutOf(layout.separator);
+    words.headerLines = layout.headerLines + headerRows;
+    words.otherEncodingLines = decoded.otherEncodingLines;
+    return words;
+}
+
+// A zip is read when it is a spreadsheet, and refused as an archive when it is not.
+ImportedWords ImportZip(std::string_view fileBytes) {
+    const ZipEntries zip(fileBytes);
+    std::optional<SheetRows> rows = ReadXlsx(zip);
+    const SourceLayout layout = rows ? SourceLayout::Xlsx : SourceLayout::Ods;
+    if (!rows) rows = ReadOds(zip);
+    if (!rows) return Refused(Refusal::Archive);
+    SourcePairs pairs = PairsFromSheet(*rows);
+    const bool header = !pairs.empty() && IsColumnNameRow(pairs.front());
+    if (header) pairs.erase(pairs.begin());
+    ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
+    words.layout = layout;
+    words.headerLines = header ? 1 : 0;
+    return words;
+}
+
+ImportedWords ImportKvtml(std::string_view fileBytes) {
+    KvtmlEntries entries = ReadKvtml(fileBytes);
+    ImportedWords words = ApplyPairRules(
+        std::move(entries.pairs), entries.englishKnown ? SideOrder::Known : SideOrder::Detect);
+    words.layout = SourceLayout::Kvtml;
+    return words;
 }
 }  // namespace
 
 ImportedWords ImportWords(std::string_view fileBytes) {
-    if (!LooksLikeKvtml(fileBytes)) return ImportText(fileBytes);
-    KvtmlEntries entries = ReadKvtml(fileBytes);
-    return ApplyPairRules(std::move(entries.pairs),
-                          entries.englishKnown ? SideOrder::Known : SideOrder::Detect);
+    if (const auto utf16 = Utf16ToCoreText(fileBytes)) {
+        return ImportText({*utf16, TextEncoding::Utf8, {}, {}});
+    }
+    if (fileBytes.starts_with("PK\x03\x04")) return ImportZip(fileBytes);
+    if (const auto refusal = WhyNoText(fileBytes)) return Refused(*refusal);
+    if (LooksLikeKvtml(fileBytes)) return ImportKvtml(fileBytes);
+    return ImportText(DecodeText(fileBytes));
 }
 
 }  // namespace glossimo

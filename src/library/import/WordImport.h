@@ -8,8 +8,11 @@ namespace glossimo {
 
 // The pairs of an outside file, whatever its format, recognised from the content: KVTML 2,
 // tab-separated text (with header lines and HTML), CSV (comma or semicolon), or library lines
-// "word/meaning"; GBK or UTF-8 (see TextFile.h). A first row naming the columns is skipped
-// without being counted, as are blank lines.
+// "word/meaning" (see FindTextLayout); UTF-16, or GBK and UTF-8 line by line (see DecodeText);
+// the first sheet of an .xlsx or .ods spreadsheet (see PairsFromSheet), whatever the file's name.
+// A first row naming the columns and the header lines are counted in `headerLines`; blank
+// lines give nothing. A file that is no text (see WhyNoText), or whose lines are mostly
+// neither UTF-8 nor GBK, is refused with no pairs.
 ImportedWords ImportWords(std::string_view fileBytes);
 
 }  // namespace glossimo

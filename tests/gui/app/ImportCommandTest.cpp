@@ -12,54 +12,6 @@
 namespace glossimo {
 namespace {
 
-struct ParseCase {
-    const char* name;
-    std::vector<std::string> arguments;  // after the program's name
-    bool asked;
-    std::vector<std::string> files = {};
-    std::string wishedName = {};  // UTF-8
-    std::string error = {};
-};
-
-class ParseImportCommandTest : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(ParseImportCommandTest, ReadsTheArguments) {
-    std::vector<char*> argv = {const_cast<char*>("glossimo")};
-    std::vector<std::string> arguments = GetParam().arguments;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    const auto command = ParseImportCommand(static_cast<int>(argv.size()), argv.data());
-    ASSERT_EQ(command.has_value(), GetParam().asked);
-    if (!command) return;
-    EXPECT_EQ(command->files,
-              std::vector<std::filesystem::path>(GetParam().files.begin(), GetParam().files.end()));
-    EXPECT_EQ(GbkToUnicode(command->name).toStdString(), GetParam().wishedName);
-    EXPECT_EQ(command->error, GetParam().error);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, ParseImportCommandTest,
-    ::testing::Values(
-        ParseCase{"NoneStartsTheGame", {}, false},
-        ParseCase{"OtherArgumentsStartTheGame", {"-platform", "offscreen"}, false},
-        ParseCase{"Files", {"--import", "a.csv", "b.txt"}, true, {"a.csv", "b.txt"}},
-        ParseCase{
-            "NameAfterFiles", {"--import", "a.csv", "--name", "单元一"}, true, {"a.csv"}, "单元一"},
-        ParseCase{"NameBeforeImport", {"--name", "x", "--import", "a.csv"}, true, {"a.csv"}, "x"},
-        ParseCase{"NoFile", {"--import"}, true, {}, "", "no file to import"},
-        ParseCase{"NameWithoutValue",
-                  {"--import", "a.csv", "--name"},
-                  true,
-                  {"a.csv"},
-                  "",
-                  "wrong option: --name"},
-        ParseCase{"UnknownOption",
-                  {"--import", "--force", "a.csv"},
-                  true,
-                  {},
-                  "",
-                  "wrong option: --force"}),
-    [](const auto& info) { return info.param.name; });
-
 class RunImportCommandTest : public ::testing::Test {
   protected:
     std::filesystem::path Root() const { return folder_.path().toStdString(); }
@@ -81,7 +33,9 @@ class RunImportCommandTest : public ::testing::Test {
 TEST_F(RunImportCommandTest, PrintsOneLinePerFileAndSucceedsWhenAllAreImported) {
     const ImportCommand command{{Source("a.txt", "x/甲\n\ny\n"), Source("b.csv", "z,乙\n")}};
     EXPECT_EQ(Run(command), 0);
-    EXPECT_EQ(out.str(), "《a》：导入1对，跳过1行（第3行：没有分隔符）\n《b》：导入1对，跳过0行\n");
+    EXPECT_EQ(out.str(),
+              "《a》：导入1对，跳过1行，格式：词库行（单词/释义）（第3行：没有分隔符）\n"
+              "《b》：导入1对，跳过0行，格式：CSV（逗号分隔）\n");
     EXPECT_EQ(err.str(), "");
     std::ifstream catalogue(Root() / "Lib" / "词库列表.ini", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(catalogue), {}), "a\r\nb\r\n");
@@ -92,12 +46,7 @@ TEST_F(RunImportCommandTest, FailsWhenAFileGivesNoLibrary) {
         {Source("empty.txt", "\n"), Root() / "missing.txt", Source("ok.txt", "x/甲\n")}};
     EXPECT_EQ(Run(command), 1);
     EXPECT_EQ(err.str(), "文件中没有词对：empty.txt\n无法读取文件：missing.txt\n");
-    EXPECT_EQ(out.str(), "《ok》：导入1对，跳过0行\n");
-}
-
-TEST_F(RunImportCommandTest, WrongArgumentsPrintTheUsage) {
-    EXPECT_EQ(Run(ImportCommand{{}, {}, "no file to import"}), 2);
-    EXPECT_EQ(err.str(), "no file to import\nusage: glossimo --import FILE... [--name NAME]\n");
+    EXPECT_EQ(out.str(), "《ok》：导入1对，跳过0行，格式：词库行（单词/释义）\n");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(DropTest, ADroppedFileBecomesTheChosenLibraryAndPlaysWithItsIpa) {
     for (int n = 10; n < 28; ++n)
         csv += "船" + std::to_string(n) + ",ʃɪp" + std::to_string(n) + "\n";
     ASSERT_TRUE(Drop({Source("音標.csv", csv)}));
-    EXPECT_EQ(Message(), QString::fromUtf8("《音標》：导入18对，跳过0行"));
+    EXPECT_EQ(Message(),
+              QString::fromUtf8("《音標》：导入18对，跳过0行，表头1行，格式：CSV（逗号分隔）"));
     EXPECT_EQ(Controls().comboLib->currentText(), QString::fromUtf8("音標"));
 
     Click(Controls().buttonStart);

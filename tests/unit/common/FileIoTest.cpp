@@ -117,3 +117,44 @@ TEST_F(FileIoTest, EmptyListSavesAnEmptyFile) {
 
 }  // namespace
 }  // namespace glossimo
+
+namespace glossimo {
+namespace {
+
+struct PresenceCase {
+    const char* name;
+    std::filesystem::path relative;  // below the test folder, which holds "file", "loop" and
+                                     // "dangling"
+    Presence presence;
+};
+
+class PresenceTest : public test::TempFolderTest,
+                     public ::testing::WithParamInterface<PresenceCase> {
+  protected:
+    void SetUp() override {
+        WriteBytes(Root() / "file", "x");
+        std::filesystem::create_symlink("loop", Root() / "loop");
+        std::filesystem::create_symlink("nowhere", Root() / "dangling");
+    }
+};
+
+// Only "does not exist" is absent; a path that cannot be checked is neither absent nor present.
+TEST_P(PresenceTest, TellsAbsentFromUnknown) {
+    std::string problem;
+    EXPECT_EQ(CheckPresence(Root() / GetParam().relative, problem), GetParam().presence);
+    EXPECT_EQ(problem.empty(), GetParam().presence != Presence::Unknown) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PresenceTest,
+    ::testing::Values(PresenceCase{"Missing", "missing", Presence::Absent},
+                      PresenceCase{"MissingFolder", "missing/file", Presence::Absent},
+                      PresenceCase{"File", "file", Presence::Present},
+                      PresenceCase{"LinkToNothing", "dangling", Presence::Present},
+                      PresenceCase{"NameTooLong", std::string(300, 'a'), Presence::Unknown},
+                      PresenceCase{"ThroughALinkLoop", "loop/file", Presence::Unknown},
+                      PresenceCase{"BelowAFile", "file/below", Presence::Unknown}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo

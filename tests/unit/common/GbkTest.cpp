@@ -47,6 +47,14 @@ TEST(GbkTest, BytesOnlyGbkKnowsShowAsGbk) {
     EXPECT_EQ(GbkToUnicode("a\x80\xD1\xA7"), QString::fromUtf8("a€学"));
 }
 
+// One bad byte spoils only itself: the characters around it, four-byte sequences included,
+// are still read as GB18030, never as code page 936 pairs.
+TEST(GbkTest, ABadByteLeavesTheRestOfTheTextAlone) {
+    const std::string schwa = Utf8ToGbk("ə");
+    EXPECT_EQ(GbkToUnicode("ship/" + schwa + "\x80" + schwa + "\xD1"),
+              QString::fromUtf8("ship/ə€ə\uFFFD"));
+}
+
 struct InvalidCase {
     const char* name;
     std::string gbk;

@@ -104,5 +104,61 @@ TEST_F(TextLinesTest, LoadAndSaveKeepTheEncoding) {
     EXPECT_FALSE(LoadTextLines(Root() / "missing.ini").has_value());
 }
 
+// A UTF-8 file that gained one line with a stray byte: the good lines stay UTF-8 text when the
+// file is read and rewritten; only the stray byte itself is lost.
+TEST_F(TextLinesTest, OneBadLineNeverGarblesTheOthers) {
+    const std::filesystem::path file = Root() / "missed.ini";
+    WriteBytes(file, "schwa/中央元音 ə\r\nbad/\xFF\r\nship/船\r\n");
+    std::optional<TextLines> text = LoadTextLines(file);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->encoding, TextEncoding::Utf8);
+    ASSERT_EQ(text->lines.size(), 3u);
+    EXPECT_EQ(GbkToUnicode(text->lines[0]).toStdString(), "schwa/中央元音 ə");
+    EXPECT_EQ(GbkToUnicode(text->lines[2]).toStdString(), "ship/船");
+    text->lines.push_back(Utf8ToGbk("new/新"));
+    ASSERT_TRUE(SaveTextLines(file, text->lines, text->encoding));
+    EXPECT_EQ(ReadBytes(file), "schwa/中央元音 ə\r\nbad/\uFFFD\r\nship/船\r\nnew/新\r\n");
+}
+
+struct MixedCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::string text;  // UTF-8
+    std::vector<int> otherEncodingLines;
+    std::vector<int> undecodableLines = {};
+};
+
+class DecodeTextTest : public ::testing::TestWithParam<MixedCase> {};
+
+TEST_P(DecodeTextTest, DecodesEachLineOnItsOwn) {
+    const DecodedText decoded = DecodeText(GetParam().bytes);
+    EXPECT_EQ(decoded.encoding, GetParam().encoding);
+    EXPECT_EQ(GbkToUnicode(decoded.text).toStdString(), GetParam().text);
+    EXPECT_EQ(decoded.otherEncodingLines, GetParam().otherEncodingLines);
+    EXPECT_EQ(decoded.undecodableLines, GetParam().undecodableLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DecodeTextTest,
+    ::testing::Values(MixedCase{"Utf8WithOneGbkLine",
+                                "apple/苹果\nbanana/\xCF\xE3\xBD\xB6\ncherry/樱桃\n",
+                                TextEncoding::Utf8,
+                                "apple/苹果\nbanana/香蕉\ncherry/樱桃\n",
+                                {2}},
+                      MixedCase{"GbkWithOneUtf8Line",
+                                "apple/\xC6\xBB\xB9\xFB\r\nbanana/香蕉\r\nsun/\xCC\xAB\xD1\xF4\r\n",
+                                TextEncoding::Gbk,
+                                "apple/苹果\r\nbanana/香蕉\r\nsun/太阳\r\n",
+                                {2}},
+                      MixedCase{"Utf8WithAStrayByte",
+                                "a/甲\nb/\x80\xFF\nc/丙\n",
+                                TextEncoding::Utf8,
+                                "a/甲\nb/\uFFFD\uFFFD\nc/丙\n",
+                                {},
+                                {2}},
+                      MixedCase{"CleanUtf8", "a/甲\nb/乙", TextEncoding::Utf8, "a/甲\nb/乙", {}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace glossimo

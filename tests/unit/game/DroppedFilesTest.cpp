@@ -25,7 +25,8 @@ TEST_F(DroppedFilesTest, ImportsEachFileReportsAndSelectsTheLastOne) {
         {Source("fruit.csv", "English,中文\napple,苹果\n,\n"), Source("verbs.txt", "run\t跑\n")});
     EXPECT_EQ(ports.log.Only({"info:", "error:"}),
               (std::vector<std::string>{
-                  "info:《fruit》：导入1对，跳过1行\r\n《verbs》：导入1对，跳过0行"}));
+                  "info:《fruit》：导入1对，跳过1行，表头1行，格式：CSV（逗号分隔）\r\n"
+                  "《verbs》：导入1对，跳过0行，格式：制表符分隔"}));
     EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\nfruit\r\nverbs\r\n");
     EXPECT_EQ(SelectedLibrary(), "verbs");
     EXPECT_EQ(ReadText("Lib/fruit.ini"), "apple/苹果\r\n");
@@ -34,9 +35,10 @@ TEST_F(DroppedFilesTest, ImportsEachFileReportsAndSelectsTheLastOne) {
 TEST_F(DroppedFilesTest, AFailedFileIsReportedInTheErrorColour) {
     StartGame();
     TheGame().FilesDropped({Source("words.txt", "a/甲\n"), Root() / "missing.csv"});
-    EXPECT_EQ(ports.log.Only({"info:", "error:"}),
-              (std::vector<std::string>{
-                  "error:《words》：导入1对，跳过0行\r\n无法读取文件：missing.csv"}));
+    EXPECT_EQ(
+        ports.log.Only({"info:", "error:"}),
+        (std::vector<std::string>{"error:《words》：导入1对，跳过0行，格式：词库行（单词/释义）\r\n"
+                                  "无法读取文件：missing.csv"}));
     EXPECT_EQ(SelectedLibrary(), "words");
 }
 

@@ -67,9 +67,9 @@ TEST(ImportWordsTest, NothingInNothingOut) {
 
 // Found by fuzzing: the open field holds the last line's own break too.
 TEST(ImportWordsTest, AQuoteLeftOpenToTheEndStartsOnItsOwnLine) {
-    const ImportedWords words = ImportWords("\"\"\"\r\xE6\x89\x93\n");
+    const ImportedWords words = ImportWords("#separator:comma\n\"\"\"\r\xE6\x89\x93\n");
     EXPECT_TRUE(words.pairs.empty());
-    EXPECT_EQ(words.skipped, (std::vector<SkippedLine>{{1, SkipReason::SingleField}}));
+    EXPECT_EQ(words.skipped, (std::vector<SkippedLine>{{2, SkipReason::SingleField}}));
 }
 
 TEST(ImportWordsTest, SkippedCsvRowsGiveTheLineTheyStartOn) {

@@ -104,11 +104,109 @@ TEST_F(LibraryImportTest, AnUnreadableFileWritesNothing) {
     EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
 }
 
-TEST_F(LibraryImportTest, AnUnwritableLibraryFolderFailsAndLeavesTheCatalogue) {
+TEST_F(LibraryImportTest, AFileWhereTheLibraryFolderShouldBeFailsWithTheReason) {
     const std::filesystem::path blocked = Root() / "blocked";
     WriteBytes(blocked, "a file where the folder should be");
-    EXPECT_EQ(ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), "").status,
-              Status::WriteFailed);
+    const ImportOutcome outcome = ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), "");
+    EXPECT_EQ(outcome.status, Status::NameFailed);
+    EXPECT_EQ(outcome.problem, "Not a directory");
+    EXPECT_EQ(ReadBytes(blocked), "a file where the folder should be");
+}
+
+// The libraries the game writes itself, and the catalogue, never receive an import.
+struct ReservedCase {
+    const char* name;
+    const char* sourceName;
+    const char* wished;  // UTF-8
+    const char* library;
+};
+
+class ReservedNameTest : public LibraryImportTest,
+                         public ::testing::WithParamInterface<ReservedCase> {};
+
+TEST_P(ReservedNameTest, IsTakenEvenBeforeItsFileExists) {
+    const ImportOutcome outcome = ImportLibrary(
+        Lib(), Source(GetParam().sourceName, "apple/苹果\n"), Utf8ToGbk(GetParam().wished));
+    ASSERT_EQ(outcome.status, Status::Imported);
+    EXPECT_EQ(GbkToUnicode(outcome.library).toStdString(), GetParam().library);
+    EXPECT_TRUE(std::filesystem::exists(LibFile(GetParam().library)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReservedNameTest,
+    ::testing::Values(ReservedCase{"TemporaryLibraryFile", "临时词库.txt", "", "临时词库 (2)"},
+                      ReservedCase{"MissedWordsFile", "错词本.txt", "", "错词本 (2)"},
+                      ReservedCase{"MissedWordsName", "a.txt", "错词本", "错词本 (2)"},
+                      ReservedCase{"CatalogueName", "b.txt", "词库列表", "词库列表 (2)"}),
+    [](const auto& info) { return info.param.name; });
+
+// A long name is cut, suffix and all, to what a file name can hold, so it can always be saved.
+struct LongNameCase {
+    const char* name;
+    std::string wished;  // UTF-8
+};
+
+class LongNameTest : public LibraryImportTest,
+                     public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongNameTest, IsCutToFitAndNumberedOnTheSecondImport) {
+    const std::string source = Source("words.txt", "apple/苹果\n");
+    const std::string wished = Utf8ToGbk(GetParam().wished);
+    const ImportOutcome first = ImportLibrary(Lib(), source, wished);
+    const ImportOutcome second = ImportLibrary(Lib(), source, wished);
+    ASSERT_EQ(first.status, Status::Imported);
+    ASSERT_EQ(second.status, Status::Imported);
+    const std::string firstUtf8 = GbkToUnicode(first.library).toStdString();
+    const std::string secondUtf8 = GbkToUnicode(second.library).toStdString();
+    EXPECT_LE(firstUtf8.size(), kLibraryNameBytes);
+    EXPECT_LE(secondUtf8.size(), kLibraryNameBytes);
+    EXPECT_TRUE(GetParam().wished.starts_with(firstUtf8));
+    EXPECT_TRUE(secondUtf8.ends_with(" (2)")) << secondUtf8;
+    EXPECT_TRUE(std::filesystem::exists(LibFile(firstUtf8.c_str())));
+    EXPECT_TRUE(std::filesystem::exists(LibFile(secondUtf8.c_str())));
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongNameTest,
+                         ::testing::Values(LongNameCase{"Latin300", std::string(300, 'a')},
+                                           LongNameCase{"Chinese100", Repeated("词", 100)},
+                                           LongNameCase{"JustBelowTheLimit",
+                                                        std::string(kLibraryNameBytes, 'b')}),
+                         [](const auto& info) { return info.param.name; });
+
+// A library folder that cannot be checked fails with the system's reason; nothing is written.
+TEST_F(LibraryImportTest, AFolderThatCannotBeCheckedFailsWithTheReason) {
+    std::filesystem::create_symlink("loop", Root() / "loop");
+    const ImportOutcome outcome =
+        ImportLibrary(Root() / "loop" / "Lib", Source("a.txt", "apple/苹果\n"), "");
+    EXPECT_EQ(outcome.status, Status::NameFailed);
+    EXPECT_FALSE(outcome.problem.empty());
+}
+
+// A refused file writes nothing at all.
+TEST_F(LibraryImportTest, ARefusedFileWritesNothing) {
+    const ImportOutcome outcome =
+        ImportLibrary(Lib(), Source("list.xlsx", std::string("PK\x03\x04", 4) + "a,b\n"), "");
+    EXPECT_EQ(outcome.status, Status::Refused);
+    EXPECT_EQ(outcome.refusal, Refusal::Archive);
+    EXPECT_FALSE(std::filesystem::exists(LibFile("list")));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+}
+
+// Files past the limits are refused before they cost time or memory.
+TEST_F(LibraryImportTest, FilesPastTheLimitsAreRefused) {
+    const std::filesystem::path big = Root() / "big.txt";
+    std::filesystem::resize_file(Source("big.txt", "a/b\n"), kImportBytesLimit + 1);
+    EXPECT_EQ(ImportLibrary(Lib(), big, "").refusal, Refusal::TooLarge);
+    std::string many;
+    for (size_t i = 0; i <= kImportPairsLimit; ++i) many += "w" + std::to_string(i) + "/m\n";
+    EXPECT_EQ(ImportLibrary(Lib(), Source("many.txt", many), "").refusal, Refusal::TooManyPairs);
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
 }
 
 struct NameCase {

@@ -9,8 +9,9 @@ struct LayoutCase {
     const char* name;
     const char* text;
     std::optional<char> separator;
-    bool html;
+    std::optional<bool> html;  // as the header says
     int headerLines;
+    std::vector<int> claimedColumns = {};
 };
 
 class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -20,26 +21,42 @@ TEST_P(TextLayoutTest, IsFoundFromTheContent) {
     EXPECT_EQ(layout.separator, GetParam().separator);
     EXPECT_EQ(layout.html, GetParam().html);
     EXPECT_EQ(layout.headerLines, GetParam().headerLines);
+    EXPECT_EQ(layout.claimedColumns, GetParam().claimedColumns);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextLayoutTest,
-    ::testing::Values(LayoutCase{"LibraryLines", "a/b\nc/d\n", std::nullopt, false, 0},
-                      LayoutCase{"LibraryLinesWithCommasInEveryMeaning", "a/b, c\nd/e,f\n",
-                                 std::nullopt, false, 0},
-                      LayoutCase{"TabsMakeHtmlTabText", "a\tb\n", '\t', true, 0},
-                      LayoutCase{"CsvWithASlashInOneWord", "and/or,b\nx,y\n", ',', false, 0},
-                      LayoutCase{"SemicolonsOutnumberCommas", "a;b,c\nd;e\n", ';', false, 0},
-                      LayoutCase{"QuotedFirstField", "\"a/b\"\n\"c,d\",e\n", ',', false, 0},
-                      LayoutCase{"TieGoesToLibraryLines", "a/b\nc,d\n", std::nullopt, false, 0},
-                      LayoutCase{"HeaderSeparatorAndHtmlFlag",
-                                 "#separator:semicolon\r\n#html:false\r\na;b\r\n", ';', false, 2},
-                      LayoutCase{"HeaderColumnsReadNotImported", "#columns:Front\tBack\na\tb\n",
-                                 '\t', true, 1},
-                      LayoutCase{"SeparatorThatCanEndAGbkCharacterIgnored",
-                                 "#separator:pipe\na\tb\n", '\t', true, 1},
-                      LayoutCase{"HashLineWithoutColonIsData", "#1/one\n", std::nullopt, false, 0},
-                      LayoutCase{"Empty", "", std::nullopt, false, 0}),
+    ::testing::Values(
+        LayoutCase{"LibraryLines", "a/b\nc/d\n", std::nullopt, std::nullopt, 0},
+        LayoutCase{"LibraryLinesWithCommasInEveryMeaning", "a/b, c\nd/e,f\n", std::nullopt,
+                   std::nullopt, 0},
+        LayoutCase{"TabsWithoutHeaderAreNotHtml", "a\tb\n", '\t', std::nullopt, 0},
+        LayoutCase{"CsvWithASlashInOneWord", "and/or,b\nx,y\n", ',', std::nullopt, 0},
+        LayoutCase{"SemicolonsOnEveryLineCommasOnSome", "a;b,c\nd;e\n", ';', std::nullopt, 0},
+        LayoutCase{"SemicolonsWithACommaInEveryMeaning", "run;跑,奔跑\nwalk;走,步行\n", ';',
+                   std::nullopt, 0},
+        LayoutCase{"CommasWithASlashInEveryMeaning", "colour,颜色/色彩\ngrey,灰色/灰白\n", ',',
+                   std::nullopt, 0},
+        LayoutCase{"LibraryLinesUnderATitleWithAComma",
+                   "Unit 1, fruit\napple/苹果, 红的\npear/梨, 鸭梨\n", std::nullopt, std::nullopt,
+                   0},
+        LayoutCase{"QuotedFieldsHoldSeparators", "\"a/b\",x\n\"c,d\",e\n", ',', std::nullopt, 0},
+        LayoutCase{"NothingFitsGivesLibraryLines", "a/b\nc,d\n", std::nullopt, std::nullopt, 0},
+        LayoutCase{"HeaderSeparatorAndHtmlFlag", "#separator:semicolon\r\n#html:false\r\na;b\r\n",
+                   ';', false, 2},
+        LayoutCase{"HeaderColumnsReadNotImported", "#columns:Front\tBack\na\tb\n", '\t',
+                   std::nullopt, 1},
+        LayoutCase{
+            "ClaimedColumns",
+            "#html:true\n#notetype column:1\n#deck column:2\n#tags column:5\na\tb\tc\td\te\n",
+            '\t',
+            true,
+            4,
+            {0, 1, 4}},
+        LayoutCase{"SeparatorThatCanEndAGbkCharacterIgnored", "#separator:pipe\na\tb\n", '\t',
+                   std::nullopt, 1},
+        LayoutCase{"HashLineWithoutColonIsData", "#1/one\n", std::nullopt, std::nullopt, 0},
+        LayoutCase{"Empty", "", std::nullopt, std::nullopt, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextLayoutTest, BodyStartsAfterTheHeaderLines) {

@@ -1,0 +1,34 @@
+// The XML inside a spreadsheet import: any bytes read as an .xlsx worksheet (with the bytes'
+// own shared strings) and as an .ods content.xml, and the pairs taken from the rows.
+#include <QByteArray>
+
+#include "FuzzCheck.h"
+#include "library/import/OdsReader.h"
+#include "library/import/XlsxReader.h"
+
+namespace glossimo::fuzz {
+namespace {
+// Rows have real numbers and hold cells in real columns; pairs name a row.
+void CheckRows(const SheetRows& rows) {
+    for (const SheetRow& row : rows) {
+        Require(row.number >= 1, "a row has a number");
+        Require(!row.cells.empty(), "a row holds a cell");
+        for (const SheetCell& cell : row.cells) {
+            Require(cell.column >= 0, "a cell has a column");
+            Require(!cell.text.isEmpty(), "a cell holds text");
+        }
+    }
+    for (const SourcePair& pair : PairsFromSheet(rows)) {
+        Require(pair.line >= 1, "a pair names its row");
+    }
+}
+}  // namespace
+}  // namespace glossimo::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    using namespace glossimo;
+    const QByteArray xml(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    fuzz::CheckRows(ReadXlsxSheet(xml, ReadSharedStrings(xml)));
+    fuzz::CheckRows(ReadOdsContent(xml));
+    return 0;
+}

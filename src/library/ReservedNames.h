@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace glossimo {
+
+// Libraries that the game writes itself, as UTF-8: the temporary library it saves at the end of
+// a challenge, the missed-words library it adds to and prunes, and the catalogue.
+inline constexpr std::string_view kTemporaryLibraryUtf8 = "临时词库";
+inline constexpr std::string_view kMissedWordsLibraryUtf8 = "错词本";
+inline constexpr std::string_view kCatalogueUtf8 = "词库列表";
+
+// True when the (trimmed) core-text name is one of them: an import must never take it, or the
+// game would overwrite or prune the imported words.
+bool IsReservedLibraryName(std::string_view coreName);
+
+}  // namespace glossimo

@@ -1,0 +1,84 @@
+#include "game/ImportReport.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+using Status = ImportOutcome::Status;
+
+ImportOutcome Imported(SourceLayout layout, int pairs, int headerLines,
+                       std::vector<SkippedLine> skipped = {}, std::vector<int> otherEncoding = {}) {
+    ImportOutcome outcome;
+    outcome.library = Utf8ToGbk("水果");
+    outcome.layout = layout;
+    outcome.pairs = pairs;
+    outcome.headerLines = headerLines;
+    outcome.skipped = std::move(skipped);
+    outcome.otherEncodingLines = std::move(otherEncoding);
+    return outcome;
+}
+
+ImportOutcome Failed(Status status, std::optional<Refusal> refusal = {}, std::string problem = {}) {
+    ImportOutcome outcome;
+    outcome.status = status;
+    outcome.refusal = refusal;
+    outcome.problem = std::move(problem);
+    return outcome;
+}
+
+struct ReportCase {
+    const char* name;
+    ImportOutcome outcome;
+    bool withReasons;
+    const char* line;  // UTF-8
+};
+
+class ImportReportTest : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ImportReportTest, NamesLayoutPairsHeaderAndSkippedLines) {
+    const std::string line =
+        ImportReportLine(GetParam().outcome, "/home/learner/水果.csv", GetParam().withReasons);
+    EXPECT_EQ(GbkToUnicode(line).toStdString(), GetParam().line);
+}
+
+using L = SourceLayout;
+using R = SkipReason;
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ImportReportTest,
+    ::testing::Values(
+        ReportCase{"Csv", Imported(L::CommaSeparated, 3, 0), false,
+                   "《水果》：导入3对，跳过0行，格式：CSV（逗号分隔）"},
+        ReportCase{"HeaderAlwaysShown", Imported(L::SemicolonSeparated, 3, 1), false,
+                   "《水果》：导入3对，跳过0行，表头1行，格式：CSV（分号分隔）"},
+        ReportCase{"ReasonsAndOtherEncoding",
+                   Imported(L::LibraryLines, 2, 0, {{3, R::Undecodable}, {4, R::MissingWord}}, {2}),
+                   true,
+                   "《水果》：导入2对，跳过2行，另一编码1行，格式：词库行（单词/释义）"
+                   "（第2行：另一编码；第3行：无法解码；第4行：缺少单词）"},
+        ReportCase{"Tab", Imported(L::TabSeparated, 1, 3), false,
+                   "《水果》：导入1对，跳过0行，表头3行，格式：制表符分隔"},
+        ReportCase{"Kvtml", Imported(L::Kvtml, 1, 0), false,
+                   "《水果》：导入1对，跳过0行，格式：KVTML"},
+        ReportCase{"Archive", Failed(Status::Refused, Refusal::Archive), false,
+                   "无法导入：水果.csv（压缩包，不是文本词表）"},
+        ReportCase{"Binary", Failed(Status::Refused, Refusal::Binary), false,
+                   "无法导入：水果.csv（二进制文件，不是文本词表）"},
+        ReportCase{"Nul", Failed(Status::Refused, Refusal::NulBytes), false,
+                   "无法导入：水果.csv（含有空字节，不是文本词表）"},
+        ReportCase{"Undecodable", Failed(Status::Refused, Refusal::Undecodable), false,
+                   "无法导入：水果.csv（无法识别文字编码）"},
+        ReportCase{"TooLarge", Failed(Status::Refused, Refusal::TooLarge), false,
+                   "无法导入：水果.csv（文件超过50 MB的上限）"},
+        ReportCase{"TooManyPairs", Failed(Status::Refused, Refusal::TooManyPairs), false,
+                   "无法导入：水果.csv（词对超过200000对的上限）"},
+        ReportCase{"NameFailed",
+                   Failed(Status::NameFailed, {}, "Too many levels of symbolic links"), false,
+                   "无法检查词库名：水果.csv（Too many levels of symbolic links）"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace glossimo
