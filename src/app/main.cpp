@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
             return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
         }
         const std::filesystem::path workDir = PrepareWorkingFolder();
-        const int status = glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr);
+        const int status =
+            glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr);
         glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
         return status;
     }

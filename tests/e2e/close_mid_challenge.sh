@@ -17,10 +17,7 @@ start_game "$game"
 main_window
 sleep 1
 
-click 278 20   # 比赛模式 (match mode)
-click 452 114  # 新的挑战 (start)
-sleep 0.5
-wait_for_word_cells 18
+start_match_level
 
 # One mismatch (two words) and three matches.
 click $(cell_centre "${words[0]}")

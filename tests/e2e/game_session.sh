@@ -148,6 +148,14 @@ wait_for_word_cells() {  # count
     return 1
 }
 
+# Chooses match mode, presses 新的挑战 and waits until the board shows its 18 words.
+start_match_level() {
+    click 278 20   # 比赛模式 (match mode)
+    click 452 114  # 新的挑战 (start)
+    sleep 0.5
+    wait_for_word_cells 18
+}
+
 # A player's folder with one library, "端到端", of 18 copies of tell/告诉 (so any word cell
 # pairs with any meaning cell), chosen in the settings.
 one_pair_library() {  # <e2e_write_settings>

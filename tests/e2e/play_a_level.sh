@@ -15,12 +15,7 @@ start_game "$game"
 main_window
 sleep 1
 
-click 278 20      # 比赛模式 (match mode)
-click 452 114     # 新的挑战 (start)
-
-# The board is dealt once the start has been handled; look until it shows.
-sleep 0.5
-wait_for_word_cells 18
+start_match_level
 
 # English is drawn in the game's Latin face, not in the Chinese face's typewriter letters, in
 # which "tell" reads as "te11" and its blue ink spans 25 pixels.

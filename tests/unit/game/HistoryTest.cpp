@@ -36,7 +36,7 @@ TEST_F(HistoryTest, ClosingMidChallengeAddsTheQuitRow) {
     TheGame().Shutdown();
 
     const HistoryRow expected{
-        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 1, 0, 20.0, 0.0, false};
+        "2026-12-13T10:00:00", "基础", false, 3, 0, 1, 1, 0, 20.0, 50.0, false};
     EXPECT_EQ(Rows(), std::vector<HistoryRow>{expected});
     EXPECT_EQ(ports.log.Only({"ask:"}), std::vector<std::string>{});
 }

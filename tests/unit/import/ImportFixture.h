@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 
 #include "common/Gbk.h"
 #include "library/WordLibrary.h"
+#include "library/import/WordImport.h"
 
 namespace glossimo::test {
 
@@ -27,6 +30,26 @@ inline std::vector<std::string> Utf8Lines(const std::vector<WordPair>& pairs) {
         lines.push_back(GbkToUnicode(pair.word + "/" + pair.meaning).toStdString());
     }
     return lines;
+}
+
+// A file that reads well: the pairs it gives, the layout named in the report, its header lines
+// and the lines it skips.
+struct ReadableCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;  // UTF-8
+    SourceLayout layout;
+    int headerLines = 0;
+    std::vector<SkippedLine> skipped = {};
+};
+
+inline void ExpectReadAs(const ReadableCase& expected) {
+    const ImportedWords words = ImportWords(expected.bytes);
+    EXPECT_FALSE(words.refusal.has_value());
+    EXPECT_EQ(Utf8Lines(words.pairs), expected.lines);
+    EXPECT_EQ(words.layout, expected.layout);
+    EXPECT_EQ(words.headerLines, expected.headerLines);
+    EXPECT_EQ(words.skipped, expected.skipped);
 }
 
 }  // namespace glossimo::test

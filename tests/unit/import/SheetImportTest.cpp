@@ -17,24 +17,12 @@ const SheetTable kFirstRowIsAPair = {{"word", "单词"}, {"apple", "苹果"}};
 const SheetTable kGapsAndMarkup = {
     {"apple", "苹果"}, {}, {"", "无词"}, {"Vector<int>", "整数 & 向量"}, {"a", ""}};
 
-struct SheetCase {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> lines;  // UTF-8
-    SourceLayout layout;
-    int headerLines = 0;
-    std::vector<SkippedLine> skipped = {};
-};
+using SheetCase = test::ReadableCase;
 
 class SheetImportTest : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetImportTest, ReadsTheFirstSheetsFirstTwoTextColumns) {
-    const ImportedWords words = ImportWords(GetParam().bytes);
-    EXPECT_FALSE(words.refusal.has_value());
-    EXPECT_EQ(test::Utf8Lines(words.pairs), GetParam().lines);
-    EXPECT_EQ(words.layout, GetParam().layout);
-    EXPECT_EQ(words.headerLines, GetParam().headerLines);
-    EXPECT_EQ(words.skipped, GetParam().skipped);
+    test::ExpectReadAs(GetParam());
 }
 
 using L = SourceLayout;

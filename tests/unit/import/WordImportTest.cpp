@@ -27,24 +27,12 @@ std::string RandomBytes(size_t size) {
 }
 
 // Files whose text reads well: the pairs, the layout named in the report, the header lines.
-struct TextCase {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> lines;  // UTF-8
-    Layout layout;
-    int headerLines = 0;
-    std::vector<SkippedLine> skipped = {};
-};
+using TextCase = test::ReadableCase;
 
 class ReadableFileTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadableFileTest, GivesThePairsAndNamesTheLayout) {
-    const ImportedWords words = ImportWords(GetParam().bytes);
-    EXPECT_FALSE(words.refusal.has_value());
-    EXPECT_EQ(test::Utf8Lines(words.pairs), GetParam().lines);
-    EXPECT_EQ(words.layout, GetParam().layout);
-    EXPECT_EQ(words.headerLines, GetParam().headerLines);
-    EXPECT_EQ(words.skipped, GetParam().skipped);
+    test::ExpectReadAs(GetParam());
 }
 
 // UTF-16 with or without a byte-order mark.
