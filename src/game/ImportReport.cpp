@@ -29,6 +29,8 @@ std::string RefusalText(Refusal refusal) {
     switch (refusal) {
         case Refusal::Archive:
             return "（压缩包，不是文本词表）";
+        case Refusal::DamagedDeck:
+            return "（卡片包已损坏，无法读取其中的笔记）";
         case Refusal::Binary:
             return "（二进制文件，不是文本词表）";
         case Refusal::NulBytes:
@@ -61,6 +63,8 @@ const char* LayoutText(SourceLayout layout) {
             return "Excel工作表（.xlsx）";
         case SourceLayout::Ods:
             return "OpenDocument工作表（.ods）";
+        case SourceLayout::Deck:
+            return "卡片包（.apkg/.colpkg）";
     }
     return "";
 }

@@ -24,12 +24,14 @@ enum class SourceLayout {
     OtherSeparated,      // another separator that the header names
     Kvtml,
     Xlsx,  // the first sheet of a workbook
-    Ods    // the first table of an OpenDocument spreadsheet
+    Ods,   // the first table of an OpenDocument spreadsheet
+    Deck   // the notes of a flash-card deck package (.apkg, .colpkg)
 };
 
 // Why a file gives no pairs at all.
 enum class Refusal {
     Archive,      // a zip or other archive
+    DamagedDeck,  // a deck package whose collection is damaged or no SQLite database
     Binary,       // a picture, a document or other binary content
     NulBytes,     // NUL bytes: no text file
     Undecodable,  // most lines are neither UTF-8 nor GBK

@@ -5,6 +5,7 @@
 #include "common/ByteText.h"
 #include "common/LineList.h"
 #include "common/TextFile.h"
+#include "library/import/DeckReader.h"
 #include "library/import/DelimitedReader.h"
 #include "library/import/HtmlText.h"
 #include "library/import/KvtmlReader.h"
@@ -94,20 +95,36 @@ ImportedWords ImportText(const DecodedText& decoded) {
     return words;
 }
 
-// A zip is read when it is a spreadsheet, and refused as an archive when it is not.
-ImportedWords ImportZip(std::string_view fileBytes) {
-    const ZipEntries zip(fileBytes);
-    std::optional<SheetRows> rows = ReadXlsx(zip);
-    const SourceLayout layout = rows ? SourceLayout::Xlsx : SourceLayout::Ods;
-    if (!rows) rows = ReadOds(zip);
-    if (!rows) return Refused(Refusal::Archive);
-    SourcePairs pairs = PairsFromSheet(*rows);
+// A first row naming the columns is a header; the pairs of the rows after it.
+ImportedWords ImportRows(SourcePairs pairs, SourceLayout layout) {
     const bool header = !pairs.empty() && IsColumnNameRow(pairs.front());
     if (header) pairs.erase(pairs.begin());
     ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
     words.layout = layout;
     words.headerLines = header ? 1 : 0;
     return words;
+}
+
+// A zip is read when it is a spreadsheet or a deck package, and refused as an archive when it is
+// neither.
+ImportedWords ImportZip(std::string_view fileBytes) {
+    const ZipEntries zip(fileBytes);
+    if (const auto rows = ReadXlsx(zip)) return ImportRows(PairsFromSheet(*rows), SourceLayout::Xlsx);
+    if (const auto rows = ReadOds(zip)) return ImportRows(PairsFromSheet(*rows), SourceLayout::Ods);
+    DeckNotes deck = ReadDeck(zip);
+    switch (deck.state) {
+        case DeckState::Read: {
+            // Notes have no header row: each one is a card the learner made.
+            ImportedWords words = ApplyPairRules(std::move(deck.pairs), SideOrder::Detect);
+            words.layout = SourceLayout::Deck;
+            return words;
+        }
+        case DeckState::Damaged:
+            return Refused(Refusal::DamagedDeck);
+        case DeckState::NoDeck:
+            break;
+    }
+    return Refused(Refusal::Archive);
 }
 
 ImportedWords ImportKvtml(std::string_view fileBytes) {

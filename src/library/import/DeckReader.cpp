@@ -1,0 +1,101 @@
+#include "library/import/DeckReader.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QUuid>
+
+#include "common/Gbk.h"
+#include "library/import/HtmlText.h"
+#include "library/import/ZipEntries.h"
+#include "library/import/ZstdBytes.h"
+
+namespace glossimo {
+namespace {
+const QString kZstdCollection = QStringLiteral("collection.anki21b");
+// Newest first: a newer export keeps an older collection beside its own for older programs.
+const QString kPlainCollections[] = {QStringLiteral("collection.anki21"),
+                                     QStringLiteral("collection.anki2")};
+constexpr QChar kFieldSeparator = QChar(0x1F);
+
+std::optional<QByteArray> CollectionBytes(const ZipEntries& zip) {
+    if (zip.Has(kZstdCollection)) {
+        const auto packed = zip.Read(kZstdCollection);
+        if (!packed) return std::nullopt;
+        return UnpackZstd(*packed, ZipEntries::kZipEntryLimit);
+    }
+    for (const QString& name : kPlainCollections) {
+        if (zip.Has(name)) return zip.Read(name);
+    }
+    return std::nullopt;
+}
+
+bool HoldsCollection(const ZipEntries& zip) {
+    if (zip.Has(kZstdCollection)) return true;
+    for (const QString& name : kPlainCollections) {
+        if (zip.Has(name)) return true;
+    }
+    return false;
+}
+
+// A field as plain core text: sound references go, pictures go with the other tags.
+std::string FieldText(QString field) {
+    static const QRegularExpression sound(QStringLiteral(R"(\[sound:[^\]]*\])"));
+    field.remove(sound);
+    return HtmlToPlainText(UnicodeToGbk(field));
+}
+
+SourcePair PairOf(const QString& fields, int line) {
+    const QStringList parts = fields.split(kFieldSeparator);
+    SourcePair pair{line, FieldText(parts[0]), {}, parts.size() > 1};
+    if (pair.hasSecond) pair.second = FieldText(parts[1]);
+    return pair;
+}
+
+// The notes' fields from the SQLite file at `path`, opened read-only; nothing when it is no
+// collection of notes. The connection is this call's own, so calls may run on any thread.
+std::optional<SourcePairs> ReadNotes(const QString& path) {
+    const QString connection = QStringLiteral("deck-") + QUuid::createUuid().toString();
+    std::optional<SourcePairs> pairs;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.setForwardOnly(true);
+            if (query.exec(QStringLiteral("SELECT flds FROM notes ORDER BY id"))) {
+                SourcePairs read;
+                while (query.next()) {
+                    read.push_back(PairOf(query.value(0).toString(), static_cast<int>(read.size()) + 1));
+                }
+                // A page damaged past the first rows shows as an error only when reached.
+                if (!query.lastError().isValid()) pairs = std::move(read);
+            }
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return pairs;
+}
+}  // namespace
+
+std::optional<SourcePairs> ReadCollection(const QByteArray& collection) {
+    QTemporaryFile file;
+    if (!file.open() || file.write(collection) != collection.size() || !file.flush()) {
+        return std::nullopt;
+    }
+    return ReadNotes(file.fileName());
+}
+
+DeckNotes ReadDeck(const ZipEntries& zip) {
+    if (!HoldsCollection(zip)) return {};
+    const auto bytes = CollectionBytes(zip);
+    auto pairs = bytes ? ReadCollection(*bytes) : std::nullopt;
+    if (!pairs) return {DeckState::Damaged, {}};
+    return {DeckState::Read, std::move(*pairs)};
+}
+
+}  // namespace glossimo
