@@ -69,7 +69,8 @@ std::optional<SourcePairs> ReadNotes(const QString& path) {
             if (query.exec(QStringLiteral("SELECT flds FROM notes ORDER BY id"))) {
                 SourcePairs read;
                 while (query.next()) {
-                    read.push_back(PairOf(query.value(0).toString(), static_cast<int>(read.size()) + 1));
+                    read.push_back(
+                        PairOf(query.value(0).toString(), static_cast<int>(read.size()) + 1));
                 }
                 // A page damaged past the first rows shows as an error only when reached.
                 if (!query.lastError().isValid()) pairs = std::move(read);

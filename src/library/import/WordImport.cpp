@@ -109,7 +109,8 @@ ImportedWords ImportRows(SourcePairs pairs, SourceLayout layout) {
 // neither.
 ImportedWords ImportZip(std::string_view fileBytes) {
     const ZipEntries zip(fileBytes);
-    if (const auto rows = ReadXlsx(zip)) return ImportRows(PairsFromSheet(*rows), SourceLayout::Xlsx);
+    if (const auto rows = ReadXlsx(zip))
+        return ImportRows(PairsFromSheet(*rows), SourceLayout::Xlsx);
     if (const auto rows = ReadOds(zip)) return ImportRows(PairsFromSheet(*rows), SourceLayout::Ods);
     DeckNotes deck = ReadDeck(zip);
     switch (deck.state) {

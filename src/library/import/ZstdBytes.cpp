@@ -8,7 +8,7 @@ namespace glossimo {
 
 std::optional<QByteArray> UnpackZstd(const QByteArray& packed, qsizetype limit) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
-                                                                        &ZSTD_freeDCtx);
+                                                                       &ZSTD_freeDCtx);
     if (!context) return std::nullopt;
     QByteArray bytes;
     QByteArray chunk(static_cast<qsizetype>(ZSTD_DStreamOutSize()), Qt::Uninitialized);

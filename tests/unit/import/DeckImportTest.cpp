@@ -41,7 +41,9 @@ using R = SkipReason;
 INSTANTIATE_TEST_SUITE_P(
     Packages, DeckImportTest,
     ::testing::Values(
-        DeckCase{"OldCollection", test::DeckBytes(kFruit, DeckKind::Old), {"apple/苹果", "pear/梨"},
+        DeckCase{"OldCollection",
+                 test::DeckBytes(kFruit, DeckKind::Old),
+                 {"apple/苹果", "pear/梨"},
                  L::Deck},
         DeckCase{"ZstdCollectionPreferred",
                  test::DeckBytes(kFruit, DeckKind::Zstd),
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  test::DeckBytes(kChineseFirst, DeckKind::Old),
                  {"apple/苹果", "pear/梨"},
                  L::Deck},
-        // Notes are cards, never column names: "Front/Back" is a card like any other.
+        // Notes are cards, never column names: "English/中文" is a card like any other.
         DeckCase{"NoHeaderRow",
                  test::DeckBytes({{"English", "中文"}, {"apple", "苹果"}}, DeckKind::Old),
                  {"English/中文", "apple/苹果"},
@@ -105,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NoNotesTable",
                     test::ZipBytes({{"collection.anki2", test::CollectionBytes(kFruit, "cards")}})},
         DamagedCase{"CollectionCutShort", test::ZipBytes({{"collection.anki2", FirstPageOnly()}})},
-        DamagedCase{"ZstdNotZstd", test::ZipBytes({{"collection.anki21b",
-                                                    test::CollectionBytes(kFruit)}})},
+        DamagedCase{"ZstdNotZstd",
+                    test::ZipBytes({{"collection.anki21b", test::CollectionBytes(kFruit)}})},
         DamagedCase{"ZstdCutShort",
                     test::ZipBytes({{"collection.anki21b",
                                      CutShort(test::ZstdBytes(test::CollectionBytes(kFruit)))}})}),

@@ -75,9 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{3, R::MissingWord}, {5, R::MissingMeaning}}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(SheetImportTest, AZipThatIsNoSpreadsheetIsRefusedAsAnArchive) {
+TEST(SheetImportTest, AZipThatIsNeitherSpreadsheetNorDeckIsRefusedAsAnArchive) {
     for (const std::string& bytes :
          {test::ZipBytes({{"words.txt", "apple/苹果\n"}}),
+          // A deck package's media list without its collection.
+          test::ZipBytes({{"media", "{}"}, {"collection.txt", "apple\x1f苹果"}}),
           test::ZipBytes(
               {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}),
           std::string("PK\x03\x04 cut short", 14)}) {
