@@ -16,28 +16,22 @@ namespace glossimo {
 namespace {
 const QString kZstdCollection = QStringLiteral("collection.anki21b");
 // Newest first: a newer export keeps an older collection beside its own for older programs.
-const QString kPlainCollections[] = {QStringLiteral("collection.anki21"),
-                                     QStringLiteral("collection.anki2")};
+const QString kCollections[] = {kZstdCollection, QStringLiteral("collection.anki21"),
+                                QStringLiteral("collection.anki2")};
 constexpr QChar kFieldSeparator = QChar(0x1F);
 
-std::optional<QByteArray> CollectionBytes(const ZipEntries& zip) {
-    if (zip.Has(kZstdCollection)) {
-        const auto packed = zip.Read(kZstdCollection);
-        if (!packed) return std::nullopt;
-        return UnpackZstd(*packed, ZipEntries::kZipEntryLimit);
+// The entry holding the collection to read; empty when the zip holds none.
+QString CollectionEntry(const ZipEntries& zip) {
+    for (const QString& name : kCollections) {
+        if (zip.Has(name)) return name;
     }
-    for (const QString& name : kPlainCollections) {
-        if (zip.Has(name)) return zip.Read(name);
-    }
-    return std::nullopt;
+    return {};
 }
 
-bool HoldsCollection(const ZipEntries& zip) {
-    if (zip.Has(kZstdCollection)) return true;
-    for (const QString& name : kPlainCollections) {
-        if (zip.Has(name)) return true;
-    }
-    return false;
+std::optional<QByteArray> CollectionBytes(const ZipEntries& zip, const QString& entry) {
+    const auto bytes = zip.Read(entry);
+    if (!bytes || entry != kZstdCollection) return bytes;
+    return UnpackZstd(*bytes, ZipEntries::kZipEntryLimit);
 }
 
 // A field as plain core text: sound references go, pictures go with the other tags.
@@ -92,8 +86,9 @@ std::optional<SourcePairs> ReadCollection(const QByteArray& collection) {
 }
 
 DeckNotes ReadDeck(const ZipEntries& zip) {
-    if (!HoldsCollection(zip)) return {};
-    const auto bytes = CollectionBytes(zip);
+    const QString entry = CollectionEntry(zip);
+    if (entry.isEmpty()) return {};
+    const auto bytes = CollectionBytes(zip, entry);
     auto pairs = bytes ? ReadCollection(*bytes) : std::nullopt;
     if (!pairs) return {DeckState::Damaged, {}};
     return {DeckState::Read, std::move(*pairs)};
