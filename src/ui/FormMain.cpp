@@ -77,7 +77,8 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
     disappearTimer_ = new WindowTimer("TimerDisappear", kDisappearDelayMs, this);
     game_ =
         std::make_unique<Game>(Ports{*this, *background_, ports.dialogs, ports.sounds, ports.speech,
-                                     ports.music, ports.clock, ports.random, *disappearTimer_},
+                                     ports.music, ports.clock, ports.random, *disappearTimer_,
+                                     progressBox_},
                                workDir);
     ConnectSetupControls();
     ConnectOptionControls();

@@ -50,7 +50,8 @@ void GameWithSpeechTest::Launch() {
     const Ports fake = fakes.Ports();
     game =
         std::make_unique<Game>(Ports{fake.view, fake.background, fake.dialogs, fake.sounds, speech,
-                                     fake.music, fake.clock, fake.random, fake.disappearTimer},
+                                     fake.music, fake.clock, fake.random, fake.disappearTimer,
+                                     fake.longWork},
                                Root());
     game->Start();
 }
