@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QApplication>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QDirIterator>
 #include <QFile>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <map>
-#include <sys/stat.h>
 
 #include "WindowFixture.h"
 
@@ -112,7 +112,8 @@ TEST_F(DropTest, ASlowImportShowsItsProgressAndEnds) {
     WhenProgressShows([](QProgressDialog&) {});
     ASSERT_TRUE(Drop({SlowSource("slow.txt")}));
     EXPECT_EQ(shownTitle, QString::fromUtf8("正在导入词库"));
-    EXPECT_EQ(Message(), QString::fromUtf8("《slow》：导入1对，跳过0行，格式：词库行（单词/释义）"));
+    EXPECT_EQ(Message(),
+              QString::fromUtf8("《slow》：导入1对，跳过0行，格式：词库行（单词/释义）"));
     EXPECT_EQ(Controls().comboLib->currentText(), QString::fromUtf8("slow"));
     EXPECT_EQ(Form().findChild<QProgressDialog*>("ProgressBox"), nullptr);
 }

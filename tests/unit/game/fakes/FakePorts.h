@@ -1,8 +1,8 @@
 #pragma once
 
 #include "EventLog.h"
-#include "FakeMusicPlayer.h"
 #include "FakeLongWork.h"
+#include "FakeMusicPlayer.h"
 #include "FakeTimer.h"
 #include "FixedClock.h"
 #include "RecordingBackground.h"
