@@ -26,9 +26,9 @@ void BM_DealRound(benchmark::State& state) {
     SystemClock clock;
     StandardRandom random;
     Ports ports = fakes.Ports();
-    Ports real{ports.view,   ports.background, ports.dialogs,
-               ports.sounds, ports.speech,     ports.music,
-               clock,        random,           ports.disappearTimer};
+    Ports real{ports.view,           ports.background, ports.dialogs, ports.sounds,
+               ports.speech,         ports.music,      clock,         random,
+               ports.disappearTimer, ports.longWork};
     Game game(real, LargeLibrary::Get().WorkDir());
     game.Start();
     int dealt = 0;

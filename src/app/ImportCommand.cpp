@@ -13,13 +13,31 @@ namespace {
 std::string Utf8(const std::string& coreText) {
     return GbkToUnicode(coreText).toStdString();
 }
+
+// Back to the line's start, and the line emptied.
+constexpr const char* kClearLine = "\r\x1b[K";
+
+void ShowPhase(std::ostream& terminal, std::size_t number, std::size_t total, ImportPhase phase,
+               const std::filesystem::path& file) {
+    terminal << kClearLine << "（" << number << "/" << total << "）"
+             << Utf8(ImportPhaseLine(phase, file)) << std::flush;
+}
 }  // namespace
 
 int RunImportCommand(const ImportCommand& command, const std::filesystem::path& workDir,
-                     std::ostream& out, std::ostream& err) {
+                     std::ostream& out, std::ostream& err, std::ostream* terminal) {
     int result = 0;
-    for (const std::filesystem::path& file : command.files) {
-        const ImportOutcome outcome = ImportLibrary(workDir / kLibraryFolder, file, command.name);
+    const std::size_t total = command.files.size();
+    for (std::size_t at = 0; at < total; ++at) {
+        const std::filesystem::path& file = command.files[at];
+        const auto onPhase = [&](ImportPhase phase) {
+            if (terminal != nullptr) ShowPhase(*terminal, at + 1, total, phase, file);
+        };
+        ReadImport read = ReadForImport(file, onPhase);
+        if (read.outcome.status == ImportOutcome::Status::Imported) onPhase(ImportPhase::Writing);
+        const ImportOutcome outcome =
+            WriteImport(workDir / kLibraryFolder, file, command.name, std::move(read));
+        if (terminal != nullptr) *terminal << kClearLine << std::flush;
         const bool imported = outcome.status == ImportOutcome::Status::Imported;
         (imported ? out : err) << Utf8(ImportReportLine(outcome, file, /*withReasons=*/true))
                                << "\n";

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QDir>
 #include <filesystem>
 #include <iostream>
@@ -54,8 +55,10 @@ int main(int argc, char** argv) {
             return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
         }
         const std::filesystem::path workDir = PrepareWorkingFolder();
+        // Progress only where a person watches it: scripts read the same lines as ever.
+        std::ostream* terminal = isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
         const int status =
-            glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr);
+            glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr, terminal);
         glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
         return status;
     }

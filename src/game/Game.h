@@ -11,6 +11,7 @@
 #include "game/ports/Clock.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/GameView.h"
+#include "game/ports/LongWork.h"
 #include "game/ports/MusicPlayer.h"
 #include "game/ports/Random.h"
 #include "game/ports/Sounds.h"
@@ -30,6 +31,7 @@ struct Ports {
     Clock& clock;
     Random& random;
     Timer& disappearTimer;  // 1000 ms; its tick goes to DisappearTimerFired()
+    LongWork& longWork;     // the reading of imported files
 };
 
 // The game: the challenge flow, dealing, matching, hints, statistics, records, settings and

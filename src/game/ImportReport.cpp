@@ -128,4 +128,16 @@ std::string ImportReportLine(const ImportOutcome& outcome, const std::filesystem
     return {};
 }
 
+std::string ImportPhaseLine(ImportPhase phase, const std::filesystem::path& source) {
+    switch (phase) {
+        case ImportPhase::Reading:
+            return Utf8ToGbk("正在读取：") + FileName(source);
+        case ImportPhase::Decoding:
+            return Utf8ToGbk("正在解码：") + FileName(source);
+        case ImportPhase::Writing:
+            return Utf8ToGbk("正在写入：") + FileName(source);
+    }
+    return {};
+}
+
 }  // namespace glossimo

@@ -17,4 +17,8 @@ namespace glossimo {
 std::string ImportReportLine(const ImportOutcome& outcome, const std::filesystem::path& source,
                              bool withReasons);
 
+// What the import of `source` is doing now (core text), as progress shows it:
+// "正在读取：file", "正在解码：file" or "正在写入：file".
+std::string ImportPhaseLine(ImportPhase phase, const std::filesystem::path& source);
+
 }  // namespace glossimo

@@ -33,6 +33,8 @@ Messages BuildTexts() {
     m.formatWriteFailed = Utf8ToGbk("无法写入所选词库文件!");
     m.caption = std::string(kWindowCaption);
     m.importRefused = Utf8ToGbk("挑战进行中，不能导入词库!");
+    m.importProgressTitle = Utf8ToGbk("正在导入词库");
+    m.importCancelled = Utf8ToGbk("导入已取消，没有写入任何词库。");
     m.missedWordsSaveFailed = Utf8ToGbk("无法保存错词本!");
     return m;
 }

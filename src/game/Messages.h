@@ -40,6 +40,8 @@ struct Messages {
     std::string caption;
     // Imports and the missed-words library, in the message area.
     std::string importRefused;
+    std::string importProgressTitle;
+    std::string importCancelled;
     std::string missedWordsSaveFailed;
 };
 

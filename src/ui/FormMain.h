@@ -8,6 +8,7 @@
 #include "ui/CellFaces.h"
 #include "ui/FormMainControls.h"
 #include "ui/GuidePages.h"
+#include "ui/ProgressBox.h"
 #include "ui/ReportingLinks.h"
 
 namespace glossimo {
@@ -40,7 +41,8 @@ struct FormMainPorts {
 
 // The game's main window. It shows what the rules tell it (GameView) and forwards every
 // action of the player to them. The game's files are read and written in `workDir`, which
-// also holds the player's guide.
+// also holds the player's guide. The reading of dropped files runs behind its progress box
+// (see ProgressBox).
 //
 // Keys that work anywhere in the window, each doing what its control does: F2 and Ctrl+N
 // the start button, H the hint button, F1 opens the player's guide, Ctrl+H the progress
@@ -116,6 +118,7 @@ class FormMain : public QWidget, public GameView {
     std::filesystem::path historyFile_;
     BoardBackground* background_ = nullptr;
     WindowTimer* disappearTimer_ = nullptr;
+    ProgressBox progressBox_{this};
     std::unique_ptr<Game> game_;
     bool openClosingPage_ = true;
 };

@@ -48,10 +48,10 @@ void GameWithSpeechTest::WriteWorkFolder(const std::vector<std::string>& pairs) 
 
 void GameWithSpeechTest::Launch() {
     const Ports fake = fakes.Ports();
-    game =
-        std::make_unique<Game>(Ports{fake.view, fake.background, fake.dialogs, fake.sounds, speech,
-                                     fake.music, fake.clock, fake.random, fake.disappearTimer},
-                               Root());
+    game = std::make_unique<Game>(
+        Ports{fake.view, fake.background, fake.dialogs, fake.sounds, speech, fake.music, fake.clock,
+              fake.random, fake.disappearTimer, fake.longWork},
+        Root());
     game->Start();
 }
 

@@ -129,23 +129,36 @@ std::string CleanLibraryName(std::string_view name) {
     return CutToFit(std::string_view(clean).substr(begin), "");
 }
 
-ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
-                            const std::filesystem::path& source, std::string_view name) {
+ReadImport ReadForImport(const std::filesystem::path& source,
+                         const std::function<void(ImportPhase)>& onPhase) {
     using Status = ImportOutcome::Status;
-    ImportOutcome failed;
+    ReadImport read;
     if (TooLarge(source)) {
-        failed.status = Status::Refused;
-        failed.refusal = Refusal::TooLarge;
-        return failed;
+        read.outcome.status = Status::Refused;
+        read.outcome.refusal = Refusal::TooLarge;
+        return read;
     }
+    if (onPhase) onPhase(ImportPhase::Reading);
     const std::optional<std::string> bytes = ReadFileBytes(source);
     if (!bytes) {
-        failed.status = Status::Unreadable;
-        return failed;
+        read.outcome.status = Status::Unreadable;
+        return read;
     }
+    if (onPhase) onPhase(ImportPhase::Decoding);
     ImportedWords words = ImportWords(*bytes);
-    ImportOutcome outcome = Summary(words);
-    if (outcome.status == Status::Refused || words.pairs.empty()) return outcome;
+    read.outcome = Summary(words);
+    if (read.outcome.status == Status::Refused || words.pairs.empty()) return read;
+    read.outcome.status = Status::Imported;
+    read.pairs = std::move(words.pairs);
+    return read;
+}
+
+ImportOutcome WriteImport(const std::filesystem::path& libFolder,
+                          const std::filesystem::path& source, std::string_view name,
+                          ReadImport read) {
+    using Status = ImportOutcome::Status;
+    ImportOutcome outcome = std::move(read.outcome);
+    if (outcome.status != Status::Imported) return outcome;
     const std::string wished = CleanLibraryName(name.empty() ? BaseName(source) : name);
     const std::optional<std::string> free = FreeName(libFolder, wished, outcome.problem);
     if (!free) {
@@ -153,9 +166,14 @@ ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
         return outcome;
     }
     outcome.library = *free;
-    const bool written = WriteLibrary(libFolder, outcome.library, LibraryLines(words.pairs));
+    const bool written = WriteLibrary(libFolder, outcome.library, LibraryLines(read.pairs));
     outcome.status = written ? Status::Imported : Status::WriteFailed;
     return outcome;
+}
+
+ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
+                            const std::filesystem::path& source, std::string_view name) {
+    return WriteImport(libFolder, source, name, ReadForImport(source));
 }
 
 }  // namespace glossimo

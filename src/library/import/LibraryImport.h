@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,24 @@ struct ImportOutcome {
 // unless the import succeeds.
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, std::string_view name);
+
+// The steps of one file's import, as progress names them.
+enum class ImportPhase { Reading, Decoding, Writing };
+
+// A file read and decoded for import, not yet written.
+struct ReadImport {
+    ImportOutcome outcome;  // Imported means "ready to write"
+    std::vector<WordPair> pairs;
+};
+
+// The reading half of ImportLibrary: touches no library file nor the catalogue, so it may
+// run on another thread. `onPhase` hears Reading and Decoding as each starts.
+ReadImport ReadForImport(const std::filesystem::path& source,
+                         const std::function<void(ImportPhase)>& onPhase = {});
+// The writing half of ImportLibrary, for a file that ReadForImport has read.
+ImportOutcome WriteImport(const std::filesystem::path& libFolder,
+                          const std::filesystem::path& source, std::string_view name,
+                          ReadImport read);
 
 // The name without what a file name cannot hold ("/", "\", ":", "*", "?", "\"", "<", ">",
 // "|" and control characters), without surrounding spaces and dots, and cut to

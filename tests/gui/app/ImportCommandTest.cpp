@@ -49,5 +49,28 @@ TEST_F(RunImportCommandTest, FailsWhenAFileGivesNoLibrary) {
     EXPECT_EQ(out.str(), "《ok》：导入1对，跳过0行，格式：词库行（单词/释义）\n");
 }
 
+// On a terminal each file's phases show on one line, cleared before its report line; the
+// report lines themselves are those printed without one.
+TEST_F(RunImportCommandTest, ShowsProgressOnlyOnATerminal) {
+    const ImportCommand command{{Source("a.txt", "x/甲\n"), Root() / "missing.txt"}};
+    EXPECT_EQ(Run(command), 1);
+    const std::string plainOut = out.str();
+    const std::string plainErr = err.str();
+    out.str("");
+    err.str("");
+
+    const ImportCommand again{{Source("b.txt", "x/甲\n"), Root() / "missing.txt"}};
+    std::ostringstream terminal;
+    EXPECT_EQ(RunImportCommand(again, Root(), out, err, &terminal), 1);
+    EXPECT_EQ(terminal.str(),
+              "\r\x1b[K（1/2）正在读取：b.txt\r\x1b[K（1/2）正在解码：b.txt"
+              "\r\x1b[K（1/2）正在写入：b.txt\r\x1b[K"
+              "\r\x1b[K（2/2）正在读取：missing.txt\r\x1b[K");
+    EXPECT_EQ(plainOut, "《a》：导入1对，跳过0行，格式：词库行（单词/释义）\n");
+    EXPECT_EQ(out.str(), "《b》：导入1对，跳过0行，格式：词库行（单词/释义）\n");
+    EXPECT_EQ(plainErr, "无法读取文件：missing.txt\n");
+    EXPECT_EQ(err.str(), plainErr);
+}
+
 }  // namespace
 }  // namespace glossimo

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QApplication>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
+#include <map>
 
 #include "WindowFixture.h"
 
@@ -32,6 +39,57 @@ class DropTest : public WindowFixture {
     }
 
     QString Message() const { return Controls().messageArea->Label()->text(); }
+
+    // Every file under Lib with its bytes.
+    std::map<QString, QByteArray> LibFolder() const {
+        std::map<QString, QByteArray> files;
+        const QString lib = QString::fromStdString((WorkDir() / "Lib").string());
+        for (QDirIterator it(lib, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile file(it.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            files[file.fileName()] = file.readAll();
+        }
+        return files;
+    }
+
+    // A pipe dropped as a word list: its reading waits until FeedSlowSource writes into it,
+    // so the import is as slow as the test wishes.
+    QUrl SlowSource(const char* name) {
+        slowSource_ = WorkDir() / name;
+        EXPECT_EQ(mkfifo(slowSource_.c_str(), 0600), 0);
+        return QUrl::fromLocalFile(QString::fromStdString(slowSource_.string()));
+    }
+    void FeedSlowSource(const QByteArray& bytes) const {
+        QFile pipe(QString::fromStdString(slowSource_.string()));
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        pipe.write(bytes);
+    }
+
+    // Runs `answer` on the progress box once it shows, during the drop's import, then lets
+    // the slow source end. The source ends anyway after a while, so that a box that never
+    // shows fails the test instead of hanging it.
+    void WhenProgressShows(std::function<void(QProgressDialog&)> answer) {
+        auto waited = std::make_shared<int>(0);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [this, answer, waited, poll] {
+            QProgressDialog* box = Form().findChild<QProgressDialog*>("ProgressBox");
+            if (box != nullptr && box->isVisible()) {
+                shownTitle = box->windowTitle();
+                answer(*box);
+                FeedSlowSource("apple/苹果\n");
+            } else if (++*waited > 300) {
+                FeedSlowSource("apple/苹果\n");
+            } else {
+                QTimer::singleShot(20, *poll);
+            }
+        };
+        QTimer::singleShot(20, *poll);
+    }
+
+    QString shownTitle;
+
+  private:
+    std::filesystem::path slowSource_;
 };
 
 TEST_F(DropTest, ADroppedFileBecomesTheChosenLibraryAndPlaysWithItsIpa) {
@@ -47,6 +105,32 @@ TEST_F(DropTest, ADroppedFileBecomesTheChosenLibraryAndPlaysWithItsIpa) {
     Click(Controls().buttonStart);
     EXPECT_GE(CellShowing("ʃɪp12"), 0);
     EXPECT_GE(CellShowing("船12"), 0);
+}
+
+TEST_F(DropTest, ASlowImportShowsItsProgressAndEnds) {
+    Launch();
+    WhenProgressShows([](QProgressDialog&) {});
+    ASSERT_TRUE(Drop({SlowSource("slow.txt")}));
+    EXPECT_EQ(shownTitle, QString::fromUtf8("正在导入词库"));
+    EXPECT_EQ(Message(),
+              QString::fromUtf8("《slow》：导入1对，跳过0行，格式：词库行（单词/释义）"));
+    EXPECT_EQ(Controls().comboLib->currentText(), QString::fromUtf8("slow"));
+    EXPECT_EQ(Form().findChild<QProgressDialog*>("ProgressBox"), nullptr);
+}
+
+TEST_F(DropTest, ACancelledImportLeavesTheLibraryFolderAsItWas) {
+    Launch();
+    const std::map<QString, QByteArray> before = LibFolder();
+    WhenProgressShows([](QProgressDialog& box) {
+        QPushButton* cancel = box.findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    });
+    ASSERT_TRUE(Drop({SlowSource("slow.txt")}));
+    EXPECT_EQ(shownTitle, QString::fromUtf8("正在导入词库"));
+    EXPECT_EQ(Message(), QString::fromUtf8("导入已取消，没有写入任何词库。"));
+    EXPECT_EQ(LibFolder(), before);
+    EXPECT_EQ(Controls().comboLib->count(), 2);
 }
 
 TEST_F(DropTest, ADropDuringAChallengeIsRefused) {

@@ -52,5 +52,33 @@ TEST_F(DroppedFilesTest, IsRefusedDuringAChallenge) {
     EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n");
 }
 
+TEST_F(DroppedFilesTest, ReadsEachFileThroughTheLongWorkWithItsPhases) {
+    StartGame();
+    TheGame().FilesDropped({Source("fruit.csv", "apple,苹果\n"), Root() / "missing.csv"});
+    EXPECT_EQ(ports.longWork.titles, (std::vector<std::string>{"正在导入词库"}));
+    EXPECT_EQ(ports.longWork.steps,
+              (std::vector<std::string>{"0/2 正在读取：fruit.csv", "0/2 正在解码：fruit.csv",
+                                        "1/2 正在读取：missing.csv"}));
+}
+
+// Cancelled before the first file, within it, between the files, and after the last one was
+// read: nothing is written in any case.
+class CancelledDropTest : public DroppedFilesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CancelledDropTest, WritesNothingAndSaysSo) {
+    StartGame();
+    const std::string catalogueBefore = ReadText("Lib/词库列表.ini");
+    ports.longWork.cancelAtStep = GetParam();
+    TheGame().FilesDropped({Source("fruit.csv", "apple,苹果\n"), Source("verbs.txt", "run\t跑\n")});
+    EXPECT_EQ(ports.log.Only({"info:", "error:"}),
+              (std::vector<std::string>{"info:导入已取消，没有写入任何词库。"}));
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), catalogueBefore);
+    EXPECT_FALSE(std::filesystem::exists(LibFile("fruit")));
+    EXPECT_FALSE(std::filesystem::exists(LibFile("verbs")));
+    EXPECT_EQ(SelectedLibrary(), "基础");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, CancelledDropTest, ::testing::Values(0, 1, 2, 4));
+
 }  // namespace
 }  // namespace glossimo::test

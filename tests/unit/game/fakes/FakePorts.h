@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventLog.h"
+#include "FakeLongWork.h"
 #include "FakeMusicPlayer.h"
 #include "FakeTimer.h"
 #include "FixedClock.h"
@@ -18,7 +19,7 @@ namespace glossimo::test {
 class FakePorts {
   public:
     glossimo::Ports Ports() {
-        return {view, background, dialogs, sounds, speech, music, clock, random, timer};
+        return {view, background, dialogs, sounds, speech, music, clock, random, timer, longWork};
     }
 
     EventLog log;
@@ -31,6 +32,7 @@ class FakePorts {
     FixedClock clock;
     ScriptedRandom random;
     FakeTimer timer{log};
+    FakeLongWork longWork;
 };
 
 }  // namespace glossimo::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/Gbk.h"
+#include "game/ports/LongWork.h"
+
+namespace glossimo::test {
+
+// Runs the work at once on the caller's thread and keeps every step it tells, as
+// "done/total what" in UTF-8. The player cancels once `cancelAtStep` steps have been told.
+class FakeLongWork : public LongWork, public WorkProgress {
+  public:
+    bool Run(const std::string& title, const std::function<void(WorkProgress&)>& work) override {
+        titles.push_back(GbkToUnicode(title).toStdString());
+        work(*this);
+        return !Cancelled();
+    }
+    void Step(int done, int total, const std::string& what) override {
+        steps.push_back(std::to_string(done) + "/" + std::to_string(total) + " " +
+                        GbkToUnicode(what).toStdString());
+    }
+    bool Cancelled() const override {
+        return cancelAtStep >= 0 && steps.size() >= static_cast<std::size_t>(cancelAtStep);
+    }
+
+    int cancelAtStep = -1;  // never when negative
+    std::vector<std::string> titles;
+    std::vector<std::string> steps;
+};
+
+}  // namespace glossimo::test
