@@ -3,8 +3,8 @@
 
 #include "FakePorts.h"
 #include "LargeLibrary.h"
-#include "common/StandardRandom.h"
-#include "common/SystemClock.h"
+#include "app/StandardRandom.h"
+#include "app/SystemClock.h"
 
 namespace glossimo::bench {
 namespace {
@@ -26,9 +26,11 @@ void BM_DealRound(benchmark::State& state) {
     SystemClock clock;
     StandardRandom random;
     Ports ports = fakes.Ports();
-    Ports real{ports.view,           ports.background, ports.dialogs, ports.sounds,
-               ports.speech,         ports.music,      clock,         random,
-               ports.disappearTimer, ports.longWork};
+    Ports real{{ports.dialogs, ports.sounds, ports.speech, ports.music, clock, random},
+               ports.view,
+               ports.background,
+               ports.disappearTimer,
+               ports.longWork};
     Game game(real, LargeLibrary::Get().WorkDir());
     game.Start();
     int dealt = 0;

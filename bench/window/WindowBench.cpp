@@ -61,7 +61,7 @@ struct BenchPorts {
     test::SteppingClock clock;
     test::SteppingRandom random;
     test::RecordingLinks links;
-    FormMainPorts Ports() { return {dialogs, sounds, speech, music, clock, random, links}; }
+    FormMainPorts Ports() { return {{dialogs, sounds, speech, music, clock, random}, links}; }
 };
 
 // The time to paint a window that has never been painted, built anew for every iteration.
@@ -197,10 +197,10 @@ int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
         sounds = std::make_unique<DeferredSounds>([] { return std::make_unique<SoundBank>(); });
         speech = std::make_unique<QtSpeechEngine>();
         music = std::make_unique<MediaMusicPlayer>();
-        auto form =
-            std::make_unique<FormMain>(FormMainPorts{ports.dialogs, *sounds, *speech, *music,
-                                                     ports.clock, ports.random, ports.links},
-                                       workDir);
+        auto form = std::make_unique<FormMain>(
+            FormMainPorts{{ports.dialogs, *sounds, *speech, *music, ports.clock, ports.random},
+                          ports.links},
+            workDir);
         form->Start();
         auto* firstPaint = new FirstPaintWatch(*form, form.get());
         QObject::connect(firstPaint, &FirstPaintWatch::painted, [&sounds] { sounds->MakeReady(); });

@@ -10,14 +10,14 @@
 #include "app/QtTranslation.h"
 #include "app/ShutdownSignals.h"
 #include "app/SingleInstance.h"
+#include "app/StandardRandom.h"
 #include "app/StartupZoom.h"
+#include "app/SystemClock.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
 #include "common/Release.h"
-#include "common/StandardRandom.h"
-#include "common/SystemClock.h"
 #include "ui/DesktopLinks.h"
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     glossimo::SystemClock clock;
     glossimo::StandardRandom random;
     glossimo::DesktopLinks links;
-    glossimo::FormMain form({boxes, sounds, speech, music, clock, random, links}, workDir);
+    glossimo::FormMain form({{boxes, sounds, speech, music, clock, random}, links}, workDir);
     boxes.SetOwner(&form);
     const glossimo::FirstPaintWatch firstPaint(form);
     QObject::connect(&firstPaint, &glossimo::FirstPaintWatch::painted, &form,

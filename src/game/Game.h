@@ -8,28 +8,18 @@
 #include "game/BoardCell.h"
 #include "game/Setup.h"
 #include "game/ports/Background.h"
-#include "game/ports/Clock.h"
-#include "game/ports/Dialogs.h"
 #include "game/ports/GameView.h"
 #include "game/ports/LongWork.h"
-#include "game/ports/MusicPlayer.h"
-#include "game/ports/Random.h"
-#include "game/ports/Sounds.h"
-#include "game/ports/SpeechEngine.h"
+#include "game/ports/PlatformPorts.h"
 #include "game/ports/Timer.h"
 
 namespace glossimo {
 
-// Everything the rules reach the world through.
-struct Ports {
+// Everything the rules reach the world through: the platform's services, and what the window
+// provides itself.
+struct Ports : PlatformPorts {
     GameView& view;
     Background& background;
-    Dialogs& dialogs;
-    Sounds& sounds;
-    SpeechEngine& speech;
-    MusicPlayer& music;
-    Clock& clock;
-    Random& random;
     Timer& disappearTimer;  // 1000 ms; its tick goes to DisappearTimerFired()
     LongWork& longWork;     // the reading of imported files
 };

@@ -76,9 +76,7 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
     controls_.board->Image()->ShowPicture(&background_->BoardPicture());
     disappearTimer_ = new WindowTimer("TimerDisappear", kDisappearDelayMs, this);
     game_ = std::make_unique<Game>(
-        Ports{*this, *background_, ports.dialogs, ports.sounds, ports.speech, ports.music,
-              ports.clock, ports.random, *disappearTimer_, progressBox_},
-        workDir);
+        Ports{ports, *this, *background_, *disappearTimer_, progressBox_}, workDir);
     ConnectSetupControls();
     ConnectOptionControls();
     ConnectButtons();

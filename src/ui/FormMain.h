@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/ports/GameView.h"
+#include "game/ports/PlatformPorts.h"
 #include "ui/CellFaces.h"
 #include "ui/FormMainControls.h"
 #include "ui/GuidePages.h"
@@ -14,28 +15,16 @@
 namespace glossimo {
 
 class BoardBackground;
-class Clock;
-class Dialogs;
 class FormAbout;
 class Game;
 class Links;
-class MusicPlayer;
-class Random;
-class Sounds;
-class SpeechEngine;
 class WindowTimer;
 struct WindowPictures;
 
 // What the main window hands on to the rules, besides itself and its own background and
 // timer, and the browser behind its links (a page it cannot open is reported in the message
 // area).
-struct FormMainPorts {
-    Dialogs& dialogs;
-    Sounds& sounds;
-    SpeechEngine& speech;
-    MusicPlayer& music;
-    Clock& clock;
-    Random& random;
+struct FormMainPorts : PlatformPorts {
     Links& links;
 };
 

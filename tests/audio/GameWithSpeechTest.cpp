@@ -49,8 +49,11 @@ void GameWithSpeechTest::WriteWorkFolder(const std::vector<std::string>& pairs) 
 void GameWithSpeechTest::Launch() {
     const Ports fake = fakes.Ports();
     game = std::make_unique<Game>(
-        Ports{fake.view, fake.background, fake.dialogs, fake.sounds, speech, fake.music, fake.clock,
-              fake.random, fake.disappearTimer, fake.longWork},
+        Ports{{fake.dialogs, fake.sounds, speech, fake.music, fake.clock, fake.random},
+              fake.view,
+              fake.background,
+              fake.disappearTimer,
+              fake.longWork},
         Root());
     game->Start();
 }

@@ -95,7 +95,7 @@ std::vector<std::string> WindowFixture::NumberedLines(int count, int first) {
 
 void WindowFixture::Launch() {
     form_ = std::make_unique<FormMain>(
-        FormMainPorts{dialogs, sounds, speech, music, clock, random, links}, WorkDir());
+        FormMainPorts{{dialogs, sounds, speech, music, clock, random}, links}, WorkDir());
     form_->Start();
     form_->show();
 }

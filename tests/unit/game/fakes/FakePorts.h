@@ -19,7 +19,7 @@ namespace glossimo::test {
 class FakePorts {
   public:
     glossimo::Ports Ports() {
-        return {view, background, dialogs, sounds, speech, music, clock, random, timer, longWork};
+        return {{dialogs, sounds, speech, music, clock, random}, view, background, timer, longWork};
     }
 
     EventLog log;

@@ -1,4 +1,4 @@
-#include "common/SystemClock.h"
+#include "app/SystemClock.h"
 
 #include <chrono>
 

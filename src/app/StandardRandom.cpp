@@ -1,4 +1,4 @@
-#include "common/StandardRandom.h"
+#include "app/StandardRandom.h"
 
 namespace glossimo {
 
