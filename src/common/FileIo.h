@@ -23,8 +23,8 @@ Presence CheckPresence(const std::filesystem::path& path, std::string& problem);
 
 // True when something stands at the path, readable or not: a file, a folder, a link to itself
 // or to nothing, and when the path cannot be checked, except that a file on the way counts as
-// nothing there. A file that is present but cannot be read must not be written over. An
-// import, which must tell "taken" from "cannot check", uses CheckPresence.
+// nothing there. The owners of the game's files ask PresentButUnreadable, which builds on
+// this. An import, which must tell "taken" from "cannot check", uses CheckPresence.
 bool IsPresent(const std::filesystem::path& path);
 
 // Replaces the file atomically: the bytes are written beside it and renamed over it, so a

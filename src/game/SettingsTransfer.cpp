@@ -1,6 +1,6 @@
 #include "game/SettingsTransfer.h"
 
-#include "common/FileIo.h"
+#include "common/UnreadableFile.h"
 #include "game/Messages.h"
 #include "game/OptionSwitches.h"
 #include "game/SetupControls.h"
@@ -26,10 +26,10 @@ Settings CreateSettingsFile(GameContext& game) {
 }
 
 Settings ReadStoredSettings(GameContext& game) {
-    if (!IsPresent(game.SettingsFile())) return CreateSettingsFile(game);
     std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
-    game.settingsUnread = !loaded;
-    if (!loaded) return Settings{};
+    game.settingsUnread = PresentButUnreadable(game.SettingsFile(), loaded);
+    if (game.settingsUnread) return Settings{};
+    if (!loaded) return CreateSettingsFile(game);
     game.settingsStore = std::move(*loaded);
     return ReadSettings(game.settingsStore);
 }
@@ -37,9 +37,9 @@ Settings ReadStoredSettings(GameContext& game) {
 // A file that could not be read at start-up may hold a player's settings that nobody has
 // seen: it is written only once it reads (its lines then take the controls' state) or is gone.
 bool ReloadIfUnread(GameContext& game) {
-    if (!game.settingsUnread || !IsPresent(game.SettingsFile())) return true;
+    if (!game.settingsUnread) return true;
     std::optional<SettingsStore> loaded = LoadSettingsFile(game.SettingsFile());
-    if (!loaded) return false;
+    if (!loaded) return !PresentButUnreadable(game.SettingsFile(), loaded);
     game.settingsStore = std::move(*loaded);
     game.settingsUnread = false;
     return true;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/ByteText.h"
-#include "common/FileIo.h"
 #include "common/TextFile.h"
+#include "common/UnreadableFile.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
@@ -12,7 +12,7 @@ namespace glossimo {
 bool AddToCatalogue(const std::filesystem::path& libFolder, std::string_view name) {
     const std::filesystem::path file = CatalogueFile(libFolder);
     std::optional<TextLines> catalogue = LoadTextLines(file);
-    if (!catalogue && IsPresent(file)) return false;
+    if (PresentButUnreadable(file, catalogue)) return false;
     if (!catalogue) catalogue.emplace();
     const std::string wanted = Trim(name);
     LineList& lines = catalogue->lines;

@@ -5,6 +5,7 @@
 #include "common/LineList.h"
 
 #include "common/FileIo.h"
+#include "common/UnreadableFile.h"
 #include "records/HistoryCsv.h"
 
 namespace glossimo {
@@ -31,12 +32,9 @@ HistoryRead ReadHistory(const std::filesystem::path& file) {
 }
 
 bool AppendHistory(const std::filesystem::path& file, const HistoryRow& row) {
-    std::string bytes;
-    if (IsPresent(file)) {
-        std::optional<std::string> existing = ReadFileBytes(file);
-        if (!existing) return false;
-        bytes = std::move(*existing);
-    }
+    std::optional<std::string> existing = ReadFileBytes(file);
+    if (PresentButUnreadable(file, existing)) return false;
+    std::string bytes = std::move(existing).value_or(std::string());
     if (bytes.empty()) {
         bytes = std::string(HistoryHeader()) + '\n';
     } else if (bytes.back() != '\n') {

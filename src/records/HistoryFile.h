@@ -18,8 +18,9 @@ struct HistoryRead {
 HistoryRead ReadHistory(const std::filesystem::path& file);
 
 // Adds the row at the end, keeping every byte already in the file (damaged lines too), and
-// replaces the file atomically. A new file starts with the header. False when the existing
-// file cannot be read or the new one cannot be written; the old file is then left untouched.
+// replaces the file atomically. A new file starts with the header. False when the file is
+// present but unreadable (see PresentButUnreadable) or the new one cannot be written; the old
+// file is then left untouched.
 bool AppendHistory(const std::filesystem::path& file, const HistoryRow& row);
 
 }  // namespace glossimo

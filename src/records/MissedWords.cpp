@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/TextFile.h"
+#include "common/UnreadableFile.h"
 #include "library/CatalogueEntry.h"
 #include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
@@ -41,16 +41,16 @@ const std::string& MissedWordsLibraryName() {
 std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& libFolder,
                                                    const LineList& missed, const LineList& learnt) {
     const std::filesystem::path file = *LibraryFilePath(libFolder, MissedWordsLibraryName());
-    const bool exists = IsPresent(file);
     std::optional<TextLines> text = LoadTextLines(file);
-    if (!text && exists) return std::nullopt;
-    if (!text) text.emplace();
+    if (PresentButUnreadable(file, text)) return std::nullopt;
+    const bool created = !text;
+    if (created) text.emplace();
     MissedWordsChange change;
     change.added = AddMissing(text->lines, missed);
     change.removed = RemoveLearnt(text->lines, learnt);
     if (change.added == 0 && change.removed == 0) return change;
     if (!SaveTextLines(file, text->lines, text->encoding)) return std::nullopt;
-    if (!exists) AddToCatalogue(libFolder, MissedWordsLibraryName());
+    if (created) AddToCatalogue(libFolder, MissedWordsLibraryName());
     return change;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
+#include "common/UnreadableFile.h"
 #include "records/Tags.h"
 
 namespace glossimo {
@@ -47,13 +48,13 @@ std::string RecordKey(std::string_view library, std::string_view level) {
 
 ScoreBook::LoadResult ScoreBook::Load(const std::filesystem::path& file) {
     sinceUnreadLoad_.clear();
-    unread_ = false;
-    if (std::optional<LineList> lines = LoadLines(file)) {
+    std::optional<LineList> lines = LoadLines(file);
+    unread_ = PresentButUnreadable(file, lines);
+    if (lines) {
         lines_ = std::move(*lines);
         return LoadResult::Loaded;
     }
     lines_.clear();
-    unread_ = IsPresent(file);
     if (unread_ || !SaveLines(file, lines_)) return LoadResult::CreateFailed;
     return LoadResult::CreatedEmpty;
 }

@@ -21,8 +21,8 @@ class ScoreBook {
     enum class LoadResult { Loaded, CreatedEmpty, CreateFailed };
 
     // Reads the file; when it is missing, starts empty and writes an empty file. A file that
-    // is there but cannot be read (a folder, a link loop, a read error) is left alone and the
-    // book starts empty: its records are unknown, so Save refuses to write over it.
+    // is present but unreadable (see PresentButUnreadable) is left alone and the book starts
+    // empty: its records are unknown, so Save refuses to write over it.
     LoadResult Load(const std::filesystem::path& file);
     // Reads the file again when the last load could not; on success its lines become the
     // book, with the results updated since the load applied to them.
