@@ -1,10 +1,10 @@
 // One round dealt from a pool of 100,000 lines: the deal should take under 5 ms.
 #include <benchmark/benchmark.h>
 
-#include "FakePorts.h"
 #include "LargeLibrary.h"
 #include "app/StandardRandom.h"
 #include "app/SystemClock.h"
+#include "fakes/FakePorts.h"
 
 namespace glossimo::bench {
 namespace {

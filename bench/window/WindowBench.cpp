@@ -6,18 +6,22 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
-#include "WindowFakes.h"
+#include "PlayerFolder.h"
+#include "RecordingLinks.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
-#include "common/Gbk.h"
+#include "fakes/IdleMusic.h"
+#include "fakes/ListeningSpeech.h"
+#include "fakes/RecordingSounds.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/SteppingClock.h"
+#include "fakes/SteppingRandom.h"
 #include "records/ScoreBook.h"
 #include "settings/Settings.h"
-#include "settings/SettingsStore.h"
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
@@ -31,21 +35,14 @@ namespace {
 class BenchFolder {
   public:
     BenchFolder() {
-        const std::filesystem::path lib = Path() / "Lib";
-        std::filesystem::create_directories(lib);
-        std::ofstream(lib / GbkFileName(Utf8ToGbk("词库列表.ini")), std::ios::binary)
-            << Utf8ToGbk("测试词库\r\n");
-        std::ofstream words(lib / GbkFileName(Utf8ToGbk("测试词库.ini")), std::ios::binary);
-        for (int n = 10; n < 28; ++n) {
-            words << Utf8ToGbk("word" + std::to_string(n) + "/意思" + std::to_string(n)) << "\r\n";
-        }
+        const test::PlayerFolder player(Path());
+        player.WriteCatalogue({"测试词库"});
+        player.WriteLibrary("测试词库", test::PlayerFolder::NumberedLines(18, 10));
         Settings settings;
         settings.music = false;
         settings.wordLib = 0;
-        SettingsStore store;
-        WriteSettings(store, settings);
-        SaveSettingsFile(Path() / kSettingsFileName, store);
-        std::ofstream(Path() / kScoreFileName, std::ios::binary);
+        player.WriteSettings(settings);
+        player.WriteFile(kScoreFileName, "");
     }
     std::filesystem::path Path() const { return folder_.path().toStdString(); }
 
@@ -54,8 +51,9 @@ class BenchFolder {
 };
 
 struct BenchPorts {
-    test::ScriptedDialogs dialogs;
-    test::RecordingSounds sounds;
+    test::EventLog log;
+    test::ScriptedDialogs dialogs{log};
+    test::RecordingSounds sounds{log};
     test::ListeningSpeech speech;
     test::IdleMusic music;
     test::SteppingClock clock;

@@ -1,21 +1,10 @@
 #include "GameWithSpeechTest.h"
 
-#include <fstream>
-
+#include "PlayerFolder.h"
 #include "common/Gbk.h"
-#include "common/LineList.h"
 #include "settings/Settings.h"
 
 namespace glossimo::test {
-namespace {
-
-void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8) {
-    LineList gbk;
-    for (const std::string& line : utf8) gbk.push_back(Utf8ToGbk(line));
-    std::ofstream(file, std::ios::binary) << JoinLines(gbk);
-}
-
-}  // namespace
 
 GameWithSpeechTest::GameWithSpeechTest(QtSpeechEngine::EngineFactory makeEngine)
     : speech(std::move(makeEngine)) {}
@@ -25,25 +14,19 @@ std::filesystem::path GameWithSpeechTest::Root() const {
 }
 
 std::vector<std::string> GameWithSpeechTest::NumberedPairs() {
-    std::vector<std::string> pairs;
-    for (int n = 10; n < 28; ++n) {
-        pairs.push_back("word" + std::to_string(n) + "/意思" + std::to_string(n));
-    }
-    return pairs;
+    return PlayerFolder::NumberedLines(18, 10);
 }
 
 void GameWithSpeechTest::WriteWorkFolder(const std::vector<std::string>& pairs) {
-    std::filesystem::create_directories(Root() / "Lib");
-    WriteLines(Root() / "Lib" / GbkFileName(Utf8ToGbk("词库列表.ini")), {"基础"});
-    WriteLines(Root() / "Lib" / GbkFileName(Utf8ToGbk("基础.ini")), pairs);
+    const PlayerFolder player(Root());
+    player.WriteCatalogue({"基础"});
+    player.WriteLibrary("基础", pairs);
     Settings settings;
     settings.tts = true;
     settings.music = false;
     settings.hintDelay = false;
     settings.wordLib = 0;
-    SettingsStore store;
-    WriteSettings(store, settings);
-    ASSERT_TRUE(SaveSettingsFile(Root() / kSettingsFileName, store));
+    player.WriteSettings(settings);
 }
 
 void GameWithSpeechTest::Launch() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "FakePorts.h"
 #include "audio/QtSpeechEngine.h"
+#include "fakes/FakePorts.h"
 #include "game/Game.h"
 
 namespace glossimo::test {

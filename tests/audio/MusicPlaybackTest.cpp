@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "EventLog.h"
 #include "OutputDeviceTest.h"
-#include "ScriptedDialogs.h"
 #include "ToneFile.h"
 #include "audio/MediaMusicPlayer.h"
+#include "fakes/EventLog.h"
+#include "fakes/ScriptedDialogs.h"
 #include "game/BackgroundMusic.h"
 
 namespace glossimo::test {

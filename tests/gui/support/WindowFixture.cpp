@@ -5,8 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/Gbk.h"
-#include "settings/SettingsStore.h"
 #include "ui/BoardPanel.h"
 #include "ui/CellPanel.h"
 #include "ui/ClickLabel.h"
@@ -18,10 +16,6 @@
 namespace glossimo::test {
 
 namespace {
-
-std::string Gbk(std::string_view utf8) {
-    return Utf8ToGbk(utf8);
-}
 
 std::string Utf8(const QString& text) {
     return text.toStdString();
@@ -35,7 +29,6 @@ void WindowFixture::SetUp() {
     ASSERT_TRUE(home_.isValid());
     savedHome_ = qgetenv("HOME");
     qputenv("HOME", home_.path().toLocal8Bit());
-    std::filesystem::create_directories(WorkDir() / "Lib");
     WriteCatalogue({kLibrary, kSecondLibrary});
     WriteLibrary(kLibrary, NumberedLines(36));
     WriteLibrary(kSecondLibrary, NumberedLines(18, 101));
@@ -51,9 +44,7 @@ void WindowFixture::TearDown() {
 }
 
 void WindowFixture::WriteFile(const std::filesystem::path& relative, std::string_view bytes) const {
-    std::ofstream out(WorkDir() / relative, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << relative;
+    player_.WriteFile(relative, bytes);
 }
 
 std::string WindowFixture::ReadFile(const std::filesystem::path& relative) const {
@@ -62,35 +53,24 @@ std::string WindowFixture::ReadFile(const std::filesystem::path& relative) const
 }
 
 void WindowFixture::WriteLibrary(std::string_view name, const std::vector<std::string>& lines) {
-    std::string bytes;
     for (const auto& line : lines) {
-        bytes += Gbk(line) + "\r\n";
         const auto slash = line.find('/');
         partnerOf_[line.substr(0, slash)] = line.substr(slash + 1);
         partnerOf_[line.substr(slash + 1)] = line.substr(0, slash);
     }
-    WriteFile(std::filesystem::path("Lib") / GbkFileName(Gbk(std::string(name) + ".ini")), bytes);
+    player_.WriteLibrary(name, lines);
 }
 
 void WindowFixture::WriteCatalogue(const std::vector<std::string>& names) const {
-    std::string bytes;
-    for (const auto& name : names) bytes += Gbk(name) + "\r\n";
-    WriteFile(std::filesystem::path("Lib") / GbkFileName(Gbk("词库列表.ini")), bytes);
+    player_.WriteCatalogue(names);
 }
 
 void WindowFixture::WriteSettings(const Settings& stored) const {
-    SettingsStore store;
-    glossimo::WriteSettings(store, stored);
-    ASSERT_TRUE(SaveSettingsFile(WorkDir() / kSettingsFileName, store));
+    player_.WriteSettings(stored);
 }
 
 std::vector<std::string> WindowFixture::NumberedLines(int count, int first) {
-    std::vector<std::string> lines;
-    for (int n = first; n < first + count; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        lines.push_back("word" + number + "/意思" + number);
-    }
-    return lines;
+    return PlayerFolder::NumberedLines(count, first);
 }
 
 void WindowFixture::Launch() {

@@ -16,7 +16,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "WindowFakes.h"
+#include "PlayerFolder.h"
+#include "RecordingLinks.h"
+#include "fakes/EventLog.h"
+#include "fakes/IdleMusic.h"
+#include "fakes/ListeningSpeech.h"
+#include "fakes/RecordingSounds.h"
+#include "fakes/ScriptedDialogs.h"
+#include "fakes/SteppingClock.h"
+#include "fakes/SteppingRandom.h"
 #include "settings/Settings.h"
 #include "ui/BoardPanel.h"
 #include "ui/CellPanel.h"
@@ -82,8 +90,9 @@ class WindowFixture : public ::testing::Test {
     std::string PanelText(const char* name) const;
     std::string MessageText() const;
 
-    ScriptedDialogs dialogs;
-    RecordingSounds sounds;
+    EventLog log;  // what the dialogs and sounds did, in order
+    ScriptedDialogs dialogs{log};
+    RecordingSounds sounds{log};
     ListeningSpeech speech;
     IdleMusic music;
     SteppingClock clock;
@@ -93,6 +102,7 @@ class WindowFixture : public ::testing::Test {
 
   private:
     QTemporaryDir folder_;
+    PlayerFolder player_{WorkDir()};
     QTemporaryDir home_;
     QByteArray savedHome_;
     std::map<std::string, std::string> partnerOf_;

@@ -1,22 +1,9 @@
 #include "GameFixture.h"
 
-#include "common/Gbk.h"
-#include "common/LineList.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo::test {
-namespace {
-std::string Gbk(std::string_view utf8) {
-    return Utf8ToGbk(utf8);
-}
-
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-}  // namespace
-
 void GameFixture::SetUp() {
-    std::filesystem::create_directories(Root() / "Lib");
     WriteCatalogue({kLibrary});
     WriteLibrary(kLibrary, NumberedLines(40));
     settings.music = false;
@@ -26,37 +13,27 @@ void GameFixture::SetUp() {
 }
 
 std::vector<std::string> GameFixture::NumberedLines(int count, int first) {
-    std::vector<std::string> lines;
-    for (int n = first; n < first + count; ++n) {
-        lines.push_back("word" + TwoDigits(n) + "/意思" + TwoDigits(n));
-    }
-    return lines;
+    return PlayerFolder::NumberedLines(count, first);
 }
 
 void GameFixture::WriteLibrary(std::string_view name, const std::vector<std::string>& lines) {
-    LineList gbk;
     for (const std::string& line : lines) {
-        gbk.push_back(Gbk(line));
         const WordPair pair = SplitWordPair(line);
         meaningOf_[pair.word] = pair.meaning;
     }
-    WriteBytes(LibFile(name), JoinLines(gbk));
+    player_.WriteLibrary(name, lines);
 }
 
 void GameFixture::WriteCatalogue(const std::vector<std::string>& names) {
-    LineList gbk;
-    for (const std::string& name : names) gbk.push_back(Gbk(name));
-    WriteBytes(Root() / "Lib" / GbkFileName(Gbk("词库列表.ini")), JoinLines(gbk));
+    player_.WriteCatalogue(names);
 }
 
 void GameFixture::WriteSettings(const Settings& stored) {
-    SettingsStore store;
-    glossimo::WriteSettings(store, stored);
-    ASSERT_TRUE(SaveSettingsFile(Root() / kSettingsFileName, store));
+    player_.WriteSettings(stored);
 }
 
 std::filesystem::path GameFixture::LibFile(std::string_view name) const {
-    return Root() / "Lib" / (std::string(name) + ".ini");
+    return player_.LibFile(name);
 }
 
 void GameFixture::LaunchGame() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PlayerFolder.h"
 #include "TempFolder.h"
 #include "fakes/FakePorts.h"
 #include "game/Game.h"
@@ -59,6 +60,7 @@ class GameFixture : public TempFolderTest {
   private:
     std::vector<std::string> VisibleWords() const;
 
+    PlayerFolder player_{Root()};
     std::map<std::string, std::string> meaningOf_;
     std::unique_ptr<Game> game_;
 };

@@ -15,7 +15,11 @@
 
 namespace glossimo::test {
 
-// One fake for every port, all writing to one log.
+// One fake for every port, all writing to one log: the family every suite takes its fakes
+// from. Texts are logged and kept in UTF-8. A question that the test scripted no answer for
+// gets its default button (see ScriptedDialogs). Where a test needs a port that works rather
+// than one it scripts, the family has ListeningSpeech, IdleMusic, SteppingClock and
+// SteppingRandom.
 class FakePorts {
   public:
     glossimo::Ports Ports() {

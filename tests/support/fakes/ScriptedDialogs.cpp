@@ -1,0 +1,37 @@
+#include "ScriptedDialogs.h"
+
+namespace glossimo::test {
+
+void ScriptedDialogs::Show(ShownBox::Kind kind, const char* logPrefix, const std::string& text) {
+    shown.push_back({kind, Utf8(text)});
+    log_.Add(logPrefix + shown.back().text);
+}
+
+void ScriptedDialogs::InfoBox(const std::string& text) {
+    Show(ShownBox::Kind::Info, "box:info:", text);
+}
+
+void ScriptedDialogs::ErrorBox(const std::string& text) {
+    Show(ShownBox::Kind::Error, "box:error:", text);
+}
+
+void ScriptedDialogs::PlainMessage(const std::string& text) {
+    Show(ShownBox::Kind::Plain, "box:plain:", text);
+}
+
+bool ScriptedDialogs::AskYesNo(const std::string& text, bool defaultNo) {
+    Show(ShownBox::Kind::Question, defaultNo ? "ask:no:" : "ask:yes:", text);
+    shown.back().defaultNo = defaultNo;
+    if (answers.empty()) return !defaultNo;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::vector<std::string> ScriptedDialogs::Texts() const {
+    std::vector<std::string> texts;
+    for (const ShownBox& box : shown) texts.push_back(box.text);
+    return texts;
+}
+
+}  // namespace glossimo::test
