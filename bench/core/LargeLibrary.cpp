@@ -1,9 +1,8 @@
 #include "LargeLibrary.h"
 
 #include <cstdio>
-#include <stdexcept>
 
-#include "common/FileIo.h"
+#include "PlayerFolder.h"
 #include "common/Gbk.h"
 #include "settings/Settings.h"
 
@@ -20,11 +19,6 @@ std::string LibraryBytes() {
     }
     return bytes;
 }
-
-void Write(const std::filesystem::path& file, const std::string& bytes) {
-    if (!WriteFileAtomically(file, bytes))
-        throw std::runtime_error("cannot write " + file.string());
-}
 }  // namespace
 
 const LargeLibrary& LargeLibrary::Get() {
@@ -33,17 +27,13 @@ const LargeLibrary& LargeLibrary::Get() {
 }
 
 LargeLibrary::LargeLibrary() {
-    std::filesystem::create_directories(LibFolder());
-    Write(File(), LibraryBytes());
-    Write(LibFolder() / GbkFileName(Utf8ToGbk("词库列表.ini")), std::string(kName) + "\r\n");
-    SettingsStore store;
+    const test::PlayerFolder player(WorkDir());
+    player.WriteFile(std::filesystem::relative(File(), WorkDir()), LibraryBytes());
+    player.WriteCatalogue({kName});
     Settings settings;
     settings.music = false;
     settings.wordLib = 0;
-    WriteSettings(store, settings);
-    if (!SaveSettingsFile(WorkDir() / kSettingsFileName, store)) {
-        throw std::runtime_error("cannot write the settings");
-    }
+    player.WriteSettings(settings);
 }
 
 }  // namespace glossimo::bench
