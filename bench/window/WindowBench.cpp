@@ -9,17 +9,13 @@
 #include <memory>
 
 #include "PlayerFolder.h"
-#include "RecordingLinks.h"
+#include "WindowFakes.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
-#include "fakes/IdleMusic.h"
-#include "fakes/ListeningSpeech.h"
 #include "fakes/RecordingSounds.h"
 #include "fakes/ScriptedDialogs.h"
-#include "fakes/SteppingClock.h"
-#include "fakes/SteppingRandom.h"
 #include "records/ScoreBook.h"
 #include "settings/Settings.h"
 #include "ui/FirstPaintWatch.h"

@@ -17,14 +17,10 @@
 #include <QRadioButton>
 
 #include "PlayerFolder.h"
-#include "RecordingLinks.h"
+#include "WindowFakes.h"
 #include "fakes/EventLog.h"
-#include "fakes/IdleMusic.h"
-#include "fakes/ListeningSpeech.h"
 #include "fakes/RecordingSounds.h"
 #include "fakes/ScriptedDialogs.h"
-#include "fakes/SteppingClock.h"
-#include "fakes/SteppingRandom.h"
 #include "settings/Settings.h"
 #include "ui/BoardPanel.h"
 #include "ui/CellPanel.h"

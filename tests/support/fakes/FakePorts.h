@@ -17,9 +17,8 @@ namespace glossimo::test {
 
 // One fake for every port, all writing to one log: the family every suite takes its fakes
 // from. Texts are logged and kept in UTF-8. A question that the test scripted no answer for
-// gets its default button (see ScriptedDialogs). Where a test needs a port that works rather
-// than one it scripts, the family has ListeningSpeech, IdleMusic, SteppingClock and
-// SteppingRandom.
+// gets its default button (see ScriptedDialogs). The window's tests add a few stand-ins of
+// their own (tests/gui/support/WindowFakes.h).
 class FakePorts {
   public:
     glossimo::Ports Ports() {

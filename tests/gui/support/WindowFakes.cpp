@@ -1,0 +1,41 @@
+#include "WindowFakes.h"
+
+#include <QDate>
+#include <algorithm>
+
+namespace glossimo::test {
+
+bool ListeningSpeech::Speak(const std::string& text) {
+    spoken.push_back(text);
+    return true;
+}
+
+VoiceChoice ListeningSpeech::Voices() {
+    if (installedVoices.empty()) return {};
+    const bool installed =
+        std::find(installedVoices.begin(), installedVoices.end(), voice) != installedVoices.end();
+    return {installedVoices, installed ? voice : installedVoices.front()};
+}
+
+bool IdleMusic::Open(const std::filesystem::path& file) {
+    opened.push_back(file);
+    playing_ = false;
+    return true;
+}
+
+int SteppingClock::Next() const {
+    now_ = (now_ + stepMs) % 86'400'000;
+    return now_;
+}
+
+std::string SteppingClock::LocalDateTime() const {
+    const QDate day = QDate(2026, 1, 1).addDays(datesRead_++);
+    return day.toString(Qt::ISODate).toStdString() + "T10:00:00";
+}
+
+int SteppingRandom::Below(int bound) {
+    next_ += 7;
+    return static_cast<int>(next_ % static_cast<std::uint32_t>(bound));
+}
+
+}  // namespace glossimo::test
