@@ -123,19 +123,14 @@ namespace {
 
 struct PresenceCase {
     const char* name;
-    std::filesystem::path relative;  // below the test folder, which holds "file", "loop" and
-                                     // "dangling"
+    std::filesystem::path relative;  // below the test folder (see MakePathObstacles)
     Presence presence;
 };
 
 class PresenceTest : public test::TempFolderTest,
                      public ::testing::WithParamInterface<PresenceCase> {
   protected:
-    void SetUp() override {
-        WriteBytes(Root() / "file", "x");
-        std::filesystem::create_symlink("loop", Root() / "loop");
-        std::filesystem::create_symlink("nowhere", Root() / "dangling");
-    }
+    void SetUp() override { MakePathObstacles(); }
 };
 
 // Only "does not exist" is absent; a path that cannot be checked is neither absent nor present.

@@ -23,6 +23,15 @@ class TempFolderTest : public ::testing::Test {
         ASSERT_TRUE(out.good()) << path;
     }
 
+    // What a path may run into, side by side in the folder: "file" (one byte), "folder",
+    // "loop" (a link to itself) and "dangling" (a link to nothing).
+    void MakePathObstacles() const {
+        WriteBytes(Root() / "file", "x");
+        std::filesystem::create_directory(Root() / "folder");
+        std::filesystem::create_symlink("loop", Root() / "loop");
+        std::filesystem::create_symlink("nowhere", Root() / "dangling");
+    }
+
     static std::string ReadBytes(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -9,8 +9,7 @@ namespace {
 
 struct UnreadableCase {
     const char* name;
-    std::filesystem::path relative;  // below the test folder, which holds "file" (readable),
-                                     // "folder", "loop" and "dangling"
+    std::filesystem::path relative;  // below the test folder (see MakePathObstacles)
     bool unreadable;
 };
 
@@ -20,12 +19,7 @@ struct UnreadableCase {
 class UnreadableFileTest : public test::TempFolderTest,
                            public ::testing::WithParamInterface<UnreadableCase> {
   protected:
-    void SetUp() override {
-        WriteBytes(Root() / "file", "x");
-        std::filesystem::create_directory(Root() / "folder");
-        std::filesystem::create_symlink("loop", Root() / "loop");
-        std::filesystem::create_symlink("nowhere", Root() / "dangling");
-    }
+    void SetUp() override { MakePathObstacles(); }
 };
 
 TEST_P(UnreadableFileTest, RefusesOnlyWhatStandsThereUnread) {
