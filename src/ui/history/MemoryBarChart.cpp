@@ -43,10 +43,9 @@ MemoryBarChart::MemoryBarChart(const QString& title, const QString& valueTitle,
     chart->addAxis(values_, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(categories_);
     series->attachAxis(values_);
-    view_ = NewMemoryChartView(chart, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(NewMemoryChartView(chart, this));
 }
 
 void MemoryBarChart::Show(const QStringList& categories, const QList<qreal>& values, qreal top) {
@@ -69,10 +68,6 @@ QList<qreal> MemoryBarChart::Values() const {
     QList<qreal> values;
     for (int i = 0; i < bars_->count(); ++i) values.append(bars_->at(i));
     return values;
-}
-
-QString MemoryBarChart::Title() const {
-    return view_->chart()->title();
 }
 
 qreal MemoryBarChart::AxisTop() const {

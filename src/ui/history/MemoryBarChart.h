@@ -6,7 +6,6 @@
 
 class QBarCategoryAxis;
 class QBarSet;
-class QChartView;
 class QValueAxis;
 
 namespace glossimo {
@@ -30,11 +29,9 @@ class MemoryBarChart : public QWidget {
 
     QStringList Categories() const;
     QList<qreal> Values() const;
-    QString Title() const;
     qreal AxisTop() const;
 
   private:
-    QChartView* view_;
     QBarSet* bars_;
     QBarCategoryAxis* categories_;
     QValueAxis* values_;
