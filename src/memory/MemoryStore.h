@@ -47,19 +47,19 @@ struct MemorySummary {
         int mastered = 0;
     };
     std::vector<LibraryShare> libraries;  // by name
-    std::vector<int> duePerDay;           // 30 entries: due on each of the next 30 days, day 0 today
-    int reviewsRated = 0;                 // ratings of cards that were due or past due
-    int reviewsRecalled = 0;              // of those, rated Good
+    std::vector<int> duePerDay;  // 30 entries: due on each of the next 30 days, day 0 today
+    int reviewsRated = 0;        // ratings of cards that were due or past due
+    int reviewsRecalled = 0;     // of those, rated Good
 };
 
 class MemoryStore {
   public:
     enum class Opening {
-        Opened,           // an existing memory, writable
-        Created,          // no file was there: a fresh memory
-        MovedAside,       // the file was not a readable memory: kept as `movedTo`, fresh memory
-        NewerSchema,      // written by a newer game: read-only
-        CannotWrite,      // opened read-only (or not at all): ratings are not kept
+        Opened,       // an existing memory, writable
+        Created,      // no file was there: a fresh memory
+        MovedAside,   // the file was not a readable memory: kept as `movedTo`, fresh memory
+        NewerSchema,  // written by a newer game: read-only
+        CannotWrite,  // opened read-only (or not at all): ratings are not kept
     };
     struct OpenReport {
         Opening opening = Opening::Created;

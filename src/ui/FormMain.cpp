@@ -241,6 +241,10 @@ void FormMain::CatalogueChanged() {
     game_->CatalogueChanged();
 }
 
+void FormMain::OpenMemory() {
+    game_->OpenMemory();
+}
+
 void FormMain::closeEvent(QCloseEvent* event) {
     if (openClosingPage_) links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
