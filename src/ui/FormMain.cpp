@@ -214,6 +214,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 void FormMain::OpenHistory() {
     for (HistoryWindow* open : findChildren<HistoryWindow*>()) open->close();
     auto* history = new HistoryWindow(historyFile_, this);
+    history->ShowMemory(game_->MemoryFigures());
     history->show();
     history->activateWindow();
 }
