@@ -51,8 +51,8 @@ TEST_F(MemoryHistory, ALevelPlayedShowsItsEighteenCardsOnTheMemoryPage) {
     EXPECT_EQ(page->LibraryShares()->Categories(), QStringList{kLibrary});
     const MemorySummary figures = Form().CurrentGame().MemoryFigures();
     EXPECT_EQ(page->States()->Values(),
-              QList<qreal>({qreal(figures.newCards), qreal(figures.learning),
-                            qreal(figures.review), qreal(figures.mastered)}));
+              QList<qreal>({qreal(figures.newCards), qreal(figures.learning), qreal(figures.review),
+                            qreal(figures.mastered)}));
     EXPECT_EQ(history->Pages()->currentIndex(), 0) << "the window still opens on the progress";
 }
 
