@@ -191,7 +191,8 @@ TEST(MemoryPagePicture, DrawsTheWindowOnTheMemoryPage) {
     HistoryWindow window(std::filesystem::path(dir.path().toStdString()) / kHistoryFileName,
                          nullptr);
     MemorySummary summary = kCases[1].summary;
-    summary.libraries.push_back({"旅行英语150", 80, 12});
+    summary.libraries = {
+        {"常用短语150", 50, 10}, {"日常词汇300", 150, 35}, {"旅行英语150", 50, 20}};
     summary.duePerDay = {42, 18, 25, 9, 14, 30, 7, 11, 5, 16, 8, 3, 12, 6, 4,
                          9,  2,  7,  5, 3,  11, 1, 4,  6, 2,  8, 3, 1,  5, 2};
     window.ShowMemory(summary);
