@@ -16,7 +16,7 @@ constexpr qreal kPercentTop = 100;
 const qreal kTargetPercent = FsrsScheduler::kDefaultRetention * 100;
 
 const QString kEmptyMemory = QStringLiteral(
-    "记忆里还没有词。玩任何一个词库，棋盘上配对或配错的每一对词都会被记住；"
+    "记忆里还没有词。玩任何一个词库，玩过的每一对词都会被记住；"
     "之后这里会显示新词、学习中、复习中和已掌握的词数，每个词库已掌握的比例，"
     "今后 30 天每天到期的词数，以及到期复习时实际记住了多少。");
 
