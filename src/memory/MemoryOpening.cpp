@@ -53,9 +53,8 @@ Verdict ProbeWrite(QSqlDatabase& database, int version) {
     return verdict;
 }
 
-// What the open file is, and when it is ours and writable, ready: in the write-ahead log mode
-// and at this build's version.
-Verdict Prepare(QSqlDatabase& database) {
+// What an existing file is, read without writing anything.
+Verdict Examine(QSqlDatabase& database) {
     const int version = SchemaVersionOf(database);
     if (version < 0) {
         QSqlQuery query(database);
@@ -65,8 +64,14 @@ Verdict Prepare(QSqlDatabase& database) {
     // A database of another program, with its own tables but no version: not ours to change.
     if (version == 0 && !HoldsNoTable(database)) return Verdict::Damaged;
     if (Verdict verdict = CheckStructure(database); verdict != Verdict::Usable) return verdict;
-    if (version > MemorySchemaVersion()) return Verdict::Newer;
-    if (Verdict verdict = ProbeWrite(database, version); verdict != Verdict::Usable) {
+    return version > MemorySchemaVersion() ? Verdict::Newer : Verdict::Usable;
+}
+
+// Makes a memory of ours ready to write: in the write-ahead log mode and at this build's
+// version.
+Verdict MakeReady(QSqlDatabase& database) {
+    if (Verdict verdict = ProbeWrite(database, SchemaVersionOf(database));
+        verdict != Verdict::Usable) {
         return verdict;
     }
     // The log keeps a killed write from touching the database; NORMAL syncs it at checkpoints
@@ -131,22 +136,30 @@ MemoryStore::OpenReport MemoryStore::Impl::OpenDatabase() {
         Close();
         return {Opening::CannotWrite, {}};
     }
-    Verdict verdict = Connect(path, {}) ? Prepare(database) : Verdict::NotWritable;
+    // An existing file is examined read-only first: one that is not ours stays as it was, side
+    // files included, until it is moved aside.
+    Verdict verdict = Verdict::Usable;
+    if (existed) {
+        verdict = Connect(path, QStringLiteral("QSQLITE_OPEN_READONLY")) ? Examine(database)
+                                                                         : Verdict::NotWritable;
+    }
+    // A newer memory stays open read-only as examined.
+    if (verdict == Verdict::Newer) return {Opening::NewerSchema, {}};
     QString movedTo;
     if (verdict == Verdict::Damaged) {
         Close();
         const std::optional<QString> aside = MoveDatabaseAside(path);
         if (!aside) return {Opening::CannotWrite, {}};
         movedTo = *aside;
-        verdict = Connect(path, {}) ? Prepare(database) : Verdict::NotWritable;
+        verdict = Verdict::Usable;
+    }
+    if (verdict == Verdict::Usable) {
+        verdict = Connect(path, {}) ? MakeReady(database) : Verdict::NotWritable;
     }
     if (verdict == Verdict::Usable) {
         writable = true;
         if (!movedTo.isEmpty()) return {Opening::MovedAside, movedTo};
         return {existed ? Opening::Opened : Opening::Created, {}};
-    }
-    if (verdict == Verdict::Newer && Connect(path, QStringLiteral("QSQLITE_OPEN_READONLY"))) {
-        return {Opening::NewerSchema, {}};
     }
     OpenReadOnly();
     return {Opening::CannotWrite, movedTo};
