@@ -40,7 +40,8 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
     EXPECT_EQ(ports.log.Only({"sound:", "speak:", "line:", "summary", "box:", "panel:TimeUse",
                               "panel:Record", "ask:", "fade"}),
               (Events{"sound:sndSelect", "speak:" + last, "sound:SndMatch",
-                      "line:17:" + last + " = " + meaning, "summary", "sound:SndGameComplete",
+                      "line:17:" + last + " = " + meaning, "panel:Record:", "summary",
+                      "sound:SndGameComplete",
                       "box:info:任务完成!", "panel:TimeUse:0ERR/0:3:7.045", "speak:New Record!",
                       "sound:SndNewRecord", "box:info:刷新纪录!", "panel:Record:0ERR/0:3:7.045(R)",
                       "ask:no:是否将乘余单词保存到临时词库？", "fade"}));
@@ -94,7 +95,8 @@ TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
     StartChallenge();
     ClearBoard();
     EXPECT_EQ(ports.log.Only({"box:", "ask:", "panel:Record"}),
-              (Events{"box:info:任务完成!", "ask:no:是否将乘余单词保存到临时词库？"}));
+              (Events{"panel:Record:", "box:info:任务完成!",
+                      "ask:no:是否将乘余单词保存到临时词库？"}));
     EXPECT_EQ(ReadText("ScoreList.ini"), "");
 }
 
@@ -347,7 +349,7 @@ TEST_F(ChallengeTest, SavedWordsJoinTheCatalogueOnce) {
     StartChallenge();
     ports.dialogs.answers = {true};
     ClearBoard();
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n临时词库\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n临时词库\r\n");
     EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), Utf8ToGbk("临时词库"));
     EXPECT_EQ(TheGame().CurrentSetup().LibraryText(), Utf8ToGbk(kLibrary)) << "choice kept";
     EndFade();
