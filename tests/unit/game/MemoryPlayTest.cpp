@@ -76,18 +76,22 @@ class MemoryPlayTest : public GameFixture {
 
     std::string Catalogue() const { return ReadText("Lib/词库列表.ini"); }
 
-    // Changes the memory behind the game's back, through a connection of the test's own.
-    void ChangeMemory(const QString& statement) {
+    // Reads or changes the memory behind the game's back, through a connection of the test's
+    // own: the first value of the statement's result.
+    QVariant OnMemory(const QString& statement) {
         const QString connection = QStringLiteral("memory-play-test");
+        QVariant value;
         {
             QSqlDatabase database =
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             database.setDatabaseName(QString::fromStdString((Root() / "Memory.db").string()));
-            ASSERT_TRUE(database.open());
+            EXPECT_TRUE(database.open());
             QSqlQuery query(database);
             EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+            if (query.next()) value = query.value(0);
         }
         QSqlDatabase::removeDatabase(connection);
+        return value;
     }
 
     // A challenge with one mismatch, quit: two cards rated Again.
@@ -337,29 +341,36 @@ TEST_F(MemoryPlayTest, AMemoryFromANewerGameIsOnlyReadWithABox) {
     StartGame();
     PlayAndQuit();
     CloseGame();
-    ChangeMemory(QStringLiteral("PRAGMA user_version = 999"));
-    WriteCatalogue({kLibrary});
+    OnMemory(QStringLiteral("PRAGMA user_version = 999"));
+    const QVariant reviews = OnMemory(QStringLiteral("SELECT count(*) FROM reviews"));
 
     NewSessionAt(1);
     EXPECT_EQ(
         ports.log.Only({"box:"}),
         (Events{"box:info:记忆库是更新版本的游戏写的，这个版本只读取它，不会记下新的复习结果。"}));
-    EXPECT_EQ(ReviewAt(1).size(), 2u) << "its due cards are still dealt";
+    ChooseLibrary(kReview);
+    TheGame().StartClicked();
+    EXPECT_EQ(BoardWords().size(), 18u) << "its due cards are dealt";
     Quit();
+    ChooseLibrary(kLibrary);
     PlayAndQuit();
-    EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n错词本：新增2对");
-    EXPECT_EQ(Catalogue(), "基础\r\n错词本\r\n");
+
+    EXPECT_EQ(ports.view.message.find("无法保存复习结果"), std::string::npos);
+    CloseGame();
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews")), reviews);
+    EXPECT_EQ(OnMemory(QStringLiteral("PRAGMA user_version")).toInt(), 999);
 }
 
 TEST_F(MemoryPlayTest, AMemoryThatCannotBeWrittenIsToldOfOnceAndPlayGoesOn) {
     std::filesystem::create_directory(Root() / "Memory.db");
     StartGame();
     TheGame().OpenMemory();
-    PlayAndQuit();
-    PlayAndQuit();
-
     EXPECT_EQ(ports.log.Only({"box:"}),
               (Events{"box:error:无法写入记忆库，这次游戏的复习结果将不会保存。"}));
+
+    PlayAndQuit();
+    PlayAndQuit();
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
     EXPECT_EQ(ports.view.message, "已退出本次挑战!");
     EXPECT_TRUE(std::filesystem::is_directory(Root() / "Memory.db"));
 }
@@ -379,7 +390,7 @@ TEST_F(MemoryPlayTest, AFailedWriteIsToldOfOnceAndPlayGoesOn) {
     StartGame();
     TheGame().OpenMemory();
     PlayAndQuit();
-    ChangeMemory(QStringLiteral("DROP TABLE reviews"));
+    OnMemory(QStringLiteral("DROP TABLE reviews"));
 
     PlayAndQuit();
     EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n无法保存复习结果，游戏可以继续。");
