@@ -98,9 +98,10 @@ for word, stability in rows:
     if abs(stability - expected) > 1e-9:
         sys.exit(f"{word} has stability {stability}, expected {expected}")
 PY
+# The first ratings put the daily review on the catalogue, before the missed-words library.
 catalogue=$(iconv -f GBK -t UTF-8 "$folder/Lib/词库列表.ini")
-if [ "$catalogue" != $'记忆练习\r\n今日复习\r' ]; then
-    echo "the catalogue reads '$catalogue', without one line for the daily review" >&2
+if [ "$catalogue" != $'记忆练习\r\n今日复习\r\n错词本\r' ]; then
+    echo "the catalogue reads '$catalogue', not one line for the daily review second" >&2
     exit 1
 fi
 
