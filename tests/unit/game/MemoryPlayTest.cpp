@@ -236,6 +236,11 @@ TEST_F(MemoryPlayTest, TheReviewDealsInMatchModeToo) {
     ASSERT_TRUE(TheGame().IsRunning());
     const Words dealt = BoardWords();
     EXPECT_EQ(WordSet(dealt.begin(), dealt.end()), Pick(words, {0, 1}));
+
+    // Its records are kept as any library's.
+    ClearBoard();
+    EXPECT_NE(ReadText("ScoreList.ini").find("<LIB>今日复习</LIB><LEV>单关</LEV>"),
+              std::string::npos);
 }
 
 TEST_F(MemoryPlayTest, NothingDueSaysWhenTheNextCardIsAndStartsNothing) {
