@@ -106,7 +106,13 @@ bool MemoryStore::Impl::Connect(const QString& name, const QString& options) {
     }
     database.setDatabaseName(name);
     database.setConnectOptions(options);
-    return database.open();
+    if (!database.open()) return false;
+    // The due cards lie all over the cards table: 16 MB of page cache holds the table of
+    // 100,000 cards, and reading through a memory map spares a system call per page. The map
+    // covers only what the file holds when read.
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    return true;
 }
 
 // A database that cannot be written is read as it is. In a folder where even the log's index
