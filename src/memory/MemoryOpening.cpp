@@ -70,8 +70,9 @@ Verdict Examine(QSqlDatabase& database) {
 // Makes a memory of ours ready to write: in the write-ahead log mode and at this build's
 // version.
 Verdict MakeReady(QSqlDatabase& database) {
-    if (Verdict verdict = ProbeWrite(database, SchemaVersionOf(database));
-        verdict != Verdict::Usable) {
+    const int version = SchemaVersionOf(database);
+    if (version < 0) return Verdict::NotWritable;
+    if (Verdict verdict = ProbeWrite(database, version); verdict != Verdict::Usable) {
         return verdict;
     }
     // The log keeps a killed write from touching the database; NORMAL syncs it at checkpoints

@@ -63,6 +63,7 @@ struct MemorySummary {
     int reviewsRecalled = 0;
 };
 
+// A store is used on one thread, the one that opens it: Qt SQL's connections belong to it.
 class MemoryStore {
   public:
     enum class Opening {
