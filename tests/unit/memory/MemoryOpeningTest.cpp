@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSqlDatabase>
 #include <QStringList>
 
 #include "MemoryFolder.h"
@@ -81,6 +82,20 @@ TEST_F(MemoryOpening, ACurrentMemoryOpensAsItIs) {
     EXPECT_EQ(store.Open().opening, Opening::Opened);
     EXPECT_EQ(store.DueCount(DaysLater(2)), 3);
     EXPECT_TRUE(TakesARound(store));
+}
+
+TEST_F(MemoryOpening, EachStoreHasAConnectionOfItsOwnUntilItGoes) {
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        MemoryStore first(DatabasePath());
+        MemoryStore second(QString::fromStdString((Root() / "Other.db").string()));
+        first.Open();
+        second.Open();
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 2);
+        EXPECT_TRUE(TakesARound(first));
+        EXPECT_FALSE(second.HasCards());
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }
 
 // A second step, as a later version would add it.
