@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSqlDatabase>
 #include <QStringList>
 
 #include "MemoryFolder.h"
@@ -81,6 +82,20 @@ TEST_F(MemoryOpening, ACurrentMemoryOpensAsItIs) {
     EXPECT_EQ(store.Open().opening, Opening::Opened);
     EXPECT_EQ(store.DueCount(DaysLater(2)), 3);
     EXPECT_TRUE(TakesARound(store));
+}
+
+TEST_F(MemoryOpening, EachStoreHasAConnectionOfItsOwnUntilItGoes) {
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        MemoryStore first(DatabasePath());
+        MemoryStore second(QString::fromStdString((Root() / "Other.db").string()));
+        first.Open();
+        second.Open();
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 2);
+        EXPECT_TRUE(TakesARound(first));
+        EXPECT_FALSE(second.HasCards());
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }
 
 // A second step, as a later version would add it.
@@ -263,7 +278,21 @@ ReadOnlyFinding OpenAsReader(const QString& path) {
     return kAsExpected;
 }
 
-TEST_F(MemoryOpening, AMemoryInAReadOnlyFolderIsReadButNotWritten) {
+// A read-only memory file, in a folder the reader may or may not write (where SQLite could
+// make its side files).
+struct ReadOnlyPlace {
+    const char* name;
+    bool folderWritable;
+};
+
+const ReadOnlyPlace kReadOnlyPlaces[] = {
+    {"InAReadOnlyFolder", false},
+    {"InAWritableFolder", true},
+};
+
+class ReadOnlyMemory : public MemoryOpening, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+TEST_P(ReadOnlyMemory, IsReadButNotWritten) {
     MakeMemory(DatabasePath(), 3);
     const std::string bytes = ReadBytes(DatabaseFile());
     using std::filesystem::perms;
@@ -271,7 +300,7 @@ TEST_F(MemoryOpening, AMemoryInAReadOnlyFolderIsReadButNotWritten) {
                                  perms::owner_read | perms::group_read | perms::others_read);
     const perms readable = perms::owner_read | perms::owner_exec | perms::group_read |
                            perms::group_exec | perms::others_read | perms::others_exec;
-    std::filesystem::permissions(Root(), readable);
+    std::filesystem::permissions(Root(), GetParam().folderWritable ? perms::all : readable);
 
     const pid_t child = fork();
     if (child == 0) _exit(OpenAsReader(DatabasePath()));
@@ -281,12 +310,18 @@ TEST_F(MemoryOpening, AMemoryInAReadOnlyFolderIsReadButNotWritten) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kAsExpected);
     EXPECT_EQ(ReadBytes(DatabaseFile()), bytes);
-    std::vector<std::filesystem::path> files;
+    // Nothing moved aside or made, but SQLite's side files where it could make them.
     for (const auto& entry : std::filesystem::directory_iterator(Root())) {
-        files.push_back(entry.path());
+        const std::string name = entry.path().filename().string();
+        if (GetParam().folderWritable && (name == "Memory.db-shm" || name == "Memory.db-wal")) {
+            continue;
+        }
+        EXPECT_EQ(entry.path(), DatabaseFile());
     }
-    EXPECT_EQ(files, std::vector<std::filesystem::path>{DatabaseFile()});
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyMemory, ::testing::ValuesIn(kReadOnlyPlaces),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace glossimo
