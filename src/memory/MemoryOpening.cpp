@@ -17,7 +17,9 @@ namespace {
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
-enum class Verdict { Usable, Damaged, NotWritable, Newer };
+// What a file at the memory's path turned out to be. NotAMemory: not SQLite, damaged, or
+// another program's database.
+enum class Verdict { Usable, NotAMemory, NotWritable, Newer };
 
 bool IsDamageError(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
@@ -28,7 +30,7 @@ bool IsDamageError(const QSqlError& error) {
 Verdict Run(QSqlDatabase& database, const QString& statement, QString* firstValue = nullptr) {
     QSqlQuery query(database);
     if (!query.exec(statement)) {
-        return IsDamageError(query.lastError()) ? Verdict::Damaged : Verdict::NotWritable;
+        return IsDamageError(query.lastError()) ? Verdict::NotAMemory : Verdict::NotWritable;
     }
     if (firstValue && query.next()) *firstValue = query.value(0).toString();
     return Verdict::Usable;
@@ -40,7 +42,7 @@ Verdict CheckStructure(QSqlDatabase& database) {
     QString result;
     const Verdict verdict = Run(database, QStringLiteral("PRAGMA quick_check(1)"), &result);
     if (verdict != Verdict::Usable) return verdict;
-    return result == QLatin1String("ok") ? Verdict::Usable : Verdict::Damaged;
+    return result == QLatin1String("ok") ? Verdict::Usable : Verdict::NotAMemory;
 }
 
 // A write that changes nothing: it fails where the file, its folder or its side files cannot
@@ -53,19 +55,24 @@ Verdict ProbeWrite(QSqlDatabase& database, int version) {
     return verdict;
 }
 
-// What the open file is, and when it is ours and writable, ready: in the write-ahead log mode
-// and at this build's version.
-Verdict Prepare(QSqlDatabase& database) {
-    const int version = SchemaVersionOf(database);
-    if (version < 0) {
-        QSqlQuery query(database);
-        query.exec(QStringLiteral("PRAGMA user_version"));
-        return IsDamageError(query.lastError()) ? Verdict::Damaged : Verdict::NotWritable;
+// What an existing file is, read without writing anything.
+Verdict Examine(QSqlDatabase& database) {
+    QString version;
+    if (Verdict verdict = Run(database, QStringLiteral("PRAGMA user_version"), &version);
+        verdict != Verdict::Usable) {
+        return verdict;
     }
     // A database of another program, with its own tables but no version: not ours to change.
-    if (version == 0 && !HoldsNoTable(database)) return Verdict::Damaged;
+    if (version.toInt() == 0 && !HoldsNoTable(database)) return Verdict::NotAMemory;
     if (Verdict verdict = CheckStructure(database); verdict != Verdict::Usable) return verdict;
-    if (version > MemorySchemaVersion()) return Verdict::Newer;
+    return version.toInt() > MemorySchemaVersion() ? Verdict::Newer : Verdict::Usable;
+}
+
+// Makes a memory of ours ready to write: in the write-ahead log mode and at this build's
+// version.
+Verdict MakeReady(QSqlDatabase& database) {
+    const int version = SchemaVersionOf(database);
+    if (version < 0) return Verdict::NotWritable;
     if (Verdict verdict = ProbeWrite(database, version); verdict != Verdict::Usable) {
         return verdict;
     }
@@ -101,7 +108,13 @@ bool MemoryStore::Impl::Connect(const QString& name, const QString& options) {
     }
     database.setDatabaseName(name);
     database.setConnectOptions(options);
-    return database.open();
+    if (!database.open()) return false;
+    // The due cards lie all over the cards table: 16 MB of page cache holds the table of
+    // 100,000 cards, and reading through a memory map spares a system call per page. The map
+    // covers only what the file holds when read.
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    QSqlQuery(database).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    return true;
 }
 
 // A database that cannot be written is read as it is. In a folder where even the log's index
@@ -131,22 +144,30 @@ MemoryStore::OpenReport MemoryStore::Impl::OpenDatabase() {
         Close();
         return {Opening::CannotWrite, {}};
     }
-    Verdict verdict = Connect(path, {}) ? Prepare(database) : Verdict::NotWritable;
+    // An existing file is examined read-only first: one that is not ours stays as it was, side
+    // files included, until it is moved aside.
+    Verdict verdict = Verdict::Usable;
+    if (existed) {
+        verdict = Connect(path, QStringLiteral("QSQLITE_OPEN_READONLY")) ? Examine(database)
+                                                                         : Verdict::NotWritable;
+    }
+    // A newer memory stays open read-only as examined.
+    if (verdict == Verdict::Newer) return {Opening::NewerSchema, {}};
     QString movedTo;
-    if (verdict == Verdict::Damaged) {
+    if (verdict == Verdict::NotAMemory) {
         Close();
         const std::optional<QString> aside = MoveDatabaseAside(path);
         if (!aside) return {Opening::CannotWrite, {}};
         movedTo = *aside;
-        verdict = Connect(path, {}) ? Prepare(database) : Verdict::NotWritable;
+        verdict = Verdict::Usable;
+    }
+    if (verdict == Verdict::Usable) {
+        verdict = Connect(path, {}) ? MakeReady(database) : Verdict::NotWritable;
     }
     if (verdict == Verdict::Usable) {
         writable = true;
         if (!movedTo.isEmpty()) return {Opening::MovedAside, movedTo};
         return {existed ? Opening::Opened : Opening::Created, {}};
-    }
-    if (verdict == Verdict::Newer && Connect(path, QStringLiteral("QSQLITE_OPEN_READONLY"))) {
-        return {Opening::NewerSchema, {}};
     }
     OpenReadOnly();
     return {Opening::CannotWrite, movedTo};

@@ -70,6 +70,7 @@ void GameFixture::StartGame() {
 }
 
 void GameFixture::CloseGame() {
+    if (!game_) return;
     game_->Shutdown();
     game_.reset();
 }

@@ -33,7 +33,7 @@ class GameFixture : public TempFolderTest {
     void LaunchGame();
     // The same, with the log emptied afterwards.
     void StartGame();
-    // Closes the game as the window's destruction does, and destroys it.
+    // Closes the game as the window's destruction does, and destroys it (if there is one).
     void CloseGame();
     Game& TheGame() { return *game_; }
     const Game& TheGame() const { return *game_; }

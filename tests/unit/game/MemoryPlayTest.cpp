@@ -4,6 +4,9 @@
 #include <functional>
 #include <set>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "GameFixture.h"
 #include "common/Gbk.h"
 
@@ -46,6 +49,7 @@ class MemoryPlayTest : public GameFixture {
     // A new session `days` after the first one, with the memory open as after the first frame.
     void NewSessionAt(double days) {
         CloseGame();
+        ports.background.fading = false;  // a new window fades nothing in
         ports.clock.AdvanceDays(days - daysPassed_);
         daysPassed_ = days;
         StartGame();
@@ -72,6 +76,32 @@ class MemoryPlayTest : public GameFixture {
 
     std::string Catalogue() const { return ReadText("Lib/词库列表.ini"); }
 
+    // Reads or changes the memory behind the game's back, through a connection of the test's
+    // own: the first value of the statement's result.
+    QVariant OnMemory(const QString& statement) {
+        const QString connection = QStringLiteral("memory-play-test");
+        QVariant value;
+        {
+            QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            database.setDatabaseName(QString::fromStdString((Root() / "Memory.db").string()));
+            EXPECT_TRUE(database.open());
+            QSqlQuery query(database);
+            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+            if (query.next()) value = query.value(0);
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return value;
+    }
+
+    // A challenge with one mismatch, quit: two cards rated Again.
+    void PlayAndQuit() {
+        StartChallenge();
+        const Words words = BoardWords();
+        ClickPair(words[0], MeaningOf(words[1]));
+        Quit();
+    }
+
   private:
     double daysPassed_ = 0;
 };
@@ -85,6 +115,10 @@ struct RatingCase {
     std::set<int> dueAfterOneDay;     // indexes of the board's words, in cell order
     std::set<int> dueAfterThreeDays;  // empty: all 18
 };
+
+void PrintTo(const RatingCase& rating, std::ostream* out) {
+    *out << rating.name;
+}
 
 class RatingTest : public MemoryPlayTest, public ::testing::WithParamInterface<RatingCase> {};
 
@@ -202,6 +236,11 @@ TEST_F(MemoryPlayTest, TheReviewDealsInMatchModeToo) {
     ASSERT_TRUE(TheGame().IsRunning());
     const Words dealt = BoardWords();
     EXPECT_EQ(WordSet(dealt.begin(), dealt.end()), Pick(words, {0, 1}));
+
+    // Its records are kept as any library's.
+    ClearBoard();
+    EXPECT_NE(ReadText("ScoreList.ini").find("<LIB>今日复习</LIB><LEV>单关</LEV>"),
+              std::string::npos);
 }
 
 TEST_F(MemoryPlayTest, NothingDueSaysWhenTheNextCardIsAndStartsNothing) {
@@ -301,6 +340,68 @@ TEST_F(MemoryPlayTest, ADamagedMemoryIsMovedAsideWithABoxAndAFreshOneStarts) {
     StartChallenge();
     ClearBoard();
     EXPECT_EQ(Catalogue(), "基础\r\n今日复习\r\n");
+}
+
+TEST_F(MemoryPlayTest, AMemoryFromANewerGameIsOnlyReadWithABox) {
+    StartGame();
+    PlayAndQuit();
+    CloseGame();
+    OnMemory(QStringLiteral("PRAGMA user_version = 999"));
+    const QVariant reviews = OnMemory(QStringLiteral("SELECT count(*) FROM reviews"));
+
+    NewSessionAt(1);
+    EXPECT_EQ(
+        ports.log.Only({"box:"}),
+        (Events{"box:info:记忆库是更新版本的游戏写的，这个版本只读取它，不会记下新的复习结果。"}));
+    ChooseLibrary(kReview);
+    TheGame().StartClicked();
+    EXPECT_EQ(BoardWords().size(), 18u) << "its due cards are dealt";
+    Quit();
+    ChooseLibrary(kLibrary);
+    PlayAndQuit();
+
+    EXPECT_EQ(ports.view.message.find("无法保存复习结果"), std::string::npos);
+    CloseGame();
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews")), reviews);
+    EXPECT_EQ(OnMemory(QStringLiteral("PRAGMA user_version")).toInt(), 999);
+}
+
+TEST_F(MemoryPlayTest, AMemoryThatCannotBeWrittenIsToldOfOnceAndPlayGoesOn) {
+    std::filesystem::create_directory(Root() / "Memory.db");
+    StartGame();
+    TheGame().OpenMemory();
+    EXPECT_EQ(ports.log.Only({"box:"}),
+              (Events{"box:error:无法写入记忆库，这次游戏的复习结果将不会保存。"}));
+
+    PlayAndQuit();
+    PlayAndQuit();
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_EQ(ports.view.message, "已退出本次挑战!");
+    EXPECT_TRUE(std::filesystem::is_directory(Root() / "Memory.db"));
+}
+
+// Before the first frame nothing has opened the memory; a round that ends first opens it.
+TEST_F(MemoryPlayTest, ARoundBeforeTheFirstFrameOpensTheMemory) {
+    std::filesystem::create_directory(Root() / "Memory.db");
+    StartGame();
+    PlayAndQuit();
+    TheGame().OpenMemory();
+
+    EXPECT_EQ(ports.log.Only({"box:"}),
+              (Events{"box:error:无法写入记忆库，这次游戏的复习结果将不会保存。"}));
+}
+
+TEST_F(MemoryPlayTest, AFailedWriteIsToldOfOnceAndPlayGoesOn) {
+    StartGame();
+    TheGame().OpenMemory();
+    PlayAndQuit();
+    OnMemory(QStringLiteral("DROP TABLE reviews"));
+
+    PlayAndQuit();
+    EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n无法保存复习结果，游戏可以继续。");
+    PlayAndQuit();
+    EXPECT_EQ(ports.view.message, "已退出本次挑战!");
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
 }
 
 }  // namespace

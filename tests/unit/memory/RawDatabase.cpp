@@ -43,6 +43,10 @@ QVariant RawDatabase::Value(const QString& statement) {
     return rows.empty() || rows.front().empty() ? QVariant() : rows.front().front();
 }
 
+QSqlDatabase RawDatabase::Database() const {
+    return QSqlDatabase::database(connection_, false);
+}
+
 bool RawDatabase::Exec(const QString& statement) {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     const bool done = query.exec(statement);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -20,6 +21,7 @@ class RawDatabase {
     // The first column of the first row.
     QVariant Value(const QString& statement);
     bool Exec(const QString& statement);
+    QSqlDatabase Database() const;
 
   private:
     QString connection_;
