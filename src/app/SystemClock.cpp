@@ -26,6 +26,10 @@ std::string SystemClock::LocalDateTime() const {
     return std::string(text, length);
 }
 
+long long SystemClock::UtcEpochMs() const {
+    return MsSinceEpoch();
+}
+
 int SystemClock::UtcMsOfDay() const {
     return static_cast<int>(MsSinceEpoch() % kMsPerDay);
 }

@@ -4,12 +4,14 @@
 
 namespace glossimo {
 
-// The machine's clocks: the steady one for durations, the time of day for seeds.
+// The machine's clocks: the steady one for durations, the time of day for seeds, the
+// wall clock for the memory's dates.
 class SystemClock : public Clock {
   public:
     long long SteadyMs() const override;
     int UtcMsOfDay() const override;
     std::string LocalDateTime() const override;
+    long long UtcEpochMs() const override;
 };
 
 }  // namespace glossimo

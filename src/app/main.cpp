@@ -90,8 +90,11 @@ int main(int argc, char** argv) {
     glossimo::FormMain form({{boxes, sounds, speech, music, clock, random}, links}, workDir);
     boxes.SetOwner(&form);
     const glossimo::FirstPaintWatch firstPaint(form);
-    QObject::connect(&firstPaint, &glossimo::FirstPaintWatch::painted, &form,
-                     [&sounds] { sounds.MakeReady(); });
+    // The sounds and the memory of cards are ready after the first frame, which needs neither.
+    QObject::connect(&firstPaint, &glossimo::FirstPaintWatch::painted, &form, [&sounds, &form] {
+        sounds.MakeReady();
+        form.OpenMemory();
+    });
     QObject::connect(&music, &glossimo::MediaMusicPlayer::notified, &form,
                      &glossimo::FormMain::MusicNotified);
     // Logging out, `kill` and Ctrl+C close the game as its close button does, minus the web page.

@@ -2,19 +2,22 @@
 
 #include "common/ByteText.h"
 #include "game/ChallengeHistory.h"
+#include "game/DailyReview.h"
 #include "game/Dealing.h"
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
+#include "game/PlayerMemory.h"
 #include "game/StatusPanels.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
 namespace {
-// What a quit keeps: the history row, taken while the counters still hold, then the missed
-// pairs.
+// What a quit keeps: the history row, taken while the counters still hold, the ratings of the
+// round left unfinished, then the missed pairs.
 void RecordQuitChallenge(GameContext& game) {
     RecordChallengeHistory(game, ChallengeOutcome::Quit);
     game.state.running = false;
+    RecordRoundMemory(game);
     SaveMissedWords(game, /*finished=*/false);
 }
 
@@ -51,15 +54,21 @@ void WarnOfRepeatedLevels(GameContext& game) {
     if (game.setup.levelCount > fresh) game.AppendMessage(FreshLevelsText(fresh));
 }
 
+// The library's lines; nothing, once the player has been told why, when there are none to play.
+std::optional<LineList> LibraryLines(GameContext& game, const std::string& library) {
+    if (PlaysDailyReview(game)) return DailyReviewLines(game);
+    std::optional<LineList> lines = LoadWordLibrary(game.LibraryFolder(), library);
+    if (!lines) game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
+    return lines;
+}
+
 void StartChallenge(GameContext& game) {
     const std::string library = game.setup.LibraryText();
     if (Trim(library).empty()) return;
-    std::optional<LineList> lines = LoadWordLibrary(game.LibraryFolder(), library);
-    if (!lines) {
-        game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
-        return;
-    }
+    std::optional<LineList> lines = LibraryLines(game, library);
+    if (!lines) return;
     game.wordPool = std::move(*lines);
+    game.state.dealInOrder = PlaysDailyReview(game);
     game.state.librarySize = static_cast<int>(game.wordPool.size());
     ResetCounters(game);
     game.setup.hintEnabled = game.setup.mode == Mode::Study;

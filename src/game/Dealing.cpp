@@ -20,11 +20,12 @@ bool IsDealable(std::string_view line) {
     return line.find('/') != std::string_view::npos;
 }
 
-// Takes one random line; false when the draw is over. A line that cannot be dealt leaves the
-// pool.
+// Takes one line, at random or, for a pool dealt in order, the first while the pool shrinks;
+// false when the draw is over. A line that cannot be dealt leaves the pool.
 bool DrawOneLine(GameContext& game, bool shrinking) {
     LineList& pool = game.wordPool;
-    const int drawn = game.ports.random.Below(PoolSize(game));
+    const bool inOrder = game.state.dealInOrder && shrinking;
+    const int drawn = inOrder ? 0 : game.ports.random.Below(PoolSize(game));
     const bool dealable = IsDealable(pool[drawn]);
     if (dealable) game.roundPairs.push_back(pool[drawn]);
     if (!dealable || (shrinking && pool.size() >= 2)) pool.erase(pool.begin() + drawn);
@@ -88,6 +89,7 @@ void DealRound(GameContext& game) {
     if (game.roundPairs.size() < kPairsPerRound) return;
     state.roundMatched = 0;
     state.selectedText.clear();
+    state.roundMemory.Dealt(game.roundPairs);
     PlaceRoundTexts(game);
     game.board.ShowAll(true);
     game.ports.view.RoundDealt();

@@ -9,6 +9,7 @@
 #include "game/LibraryFormatting.h"
 #include "game/Matching.h"
 #include "game/OptionSwitches.h"
+#include "game/PlayerMemory.h"
 #include "game/SetupControls.h"
 #include "game/Startup.h"
 #include "game/VoiceSelection.h"
@@ -17,11 +18,12 @@
 namespace glossimo {
 
 struct Game::Impl {
+    Impl(Ports ports, std::filesystem::path workDir) : game(ports, std::move(workDir)) {}
     GameContext game;
 };
 
 Game::Game(Ports ports, std::filesystem::path workDir)
-    : impl_(std::make_unique<Impl>(Impl{GameContext(ports, std::move(workDir))})) {}
+    : impl_(std::make_unique<Impl>(ports, std::move(workDir))) {}
 
 Game::~Game() = default;
 
@@ -116,6 +118,10 @@ void Game::CatalogueChanged() {
     ReloadCatalogue(impl_->game);
 }
 
+void Game::OpenMemory() {
+    OpenMemoryAtStart(impl_->game);
+}
+
 const Setup& Game::CurrentSetup() const {
     return impl_->game.setup;
 }
@@ -127,6 +133,9 @@ bool Game::IsRunning() const {
 }
 int Game::Zoom() const {
     return ChosenZoom(impl_->game);
+}
+MemorySummary Game::MemoryFigures() const {
+    return glossimo::MemoryFigures(impl_->game);
 }
 
 }  // namespace glossimo

@@ -12,6 +12,7 @@
 #include "game/ports/LongWork.h"
 #include "game/ports/PlatformPorts.h"
 #include "game/ports/Timer.h"
+#include "memory/MemoryStore.h"
 
 namespace glossimo {
 
@@ -75,11 +76,16 @@ class Game {
     void MusicNotified();
     // Another program (an import from the command line) added to the catalogue.
     void CatalogueChanged();
+    // The window's first frame is on the screen: the memory of cards opens now, so that it
+    // never delays the first paint, and the message area tells how many cards are due.
+    void OpenMemory();
 
     const Setup& CurrentSetup() const;
     const BoardCell& Cell(int index) const;
     bool IsRunning() const;
     int Zoom() const;  // percent, as stored for the next start
+    // The memory page's figures at the clock's now; empty while the memory is not open.
+    MemorySummary MemoryFigures() const;
 
   private:
     struct Impl;

@@ -7,6 +7,7 @@
 namespace glossimo {
 namespace {
 constexpr const char* kMusicFolder = "Music";
+constexpr const char* kMemoryFileName = "Memory.db";
 }  // namespace
 
 GameContext::GameContext(Ports ports, std::filesystem::path workDir)
@@ -14,7 +15,8 @@ GameContext::GameContext(Ports ports, std::filesystem::path workDir)
       workDir(std::move(workDir)),
       board(ports.view),
       speech(ports.speech, ports.dialogs, ports.view),
-      music(ports.music, ports.dialogs, this->workDir / kMusicFolder) {}
+      music(ports.music, ports.dialogs, this->workDir / kMusicFolder),
+      memory(QString::fromStdU16String(MemoryFile().u16string())) {}
 
 void GameContext::ShowMessage(const std::string& text, MessageColour colour) {
     shownMessage = text;
@@ -40,6 +42,10 @@ std::filesystem::path GameContext::ScoreFile() const {
 
 std::filesystem::path GameContext::HistoryFile() const {
     return workDir / kHistoryFileName;
+}
+
+std::filesystem::path GameContext::MemoryFile() const {
+    return workDir / kMemoryFileName;
 }
 
 std::filesystem::path GameContext::SettingsFile() const {

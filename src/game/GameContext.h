@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "game/ReadAloud.h"
 #include "game/Setup.h"
+#include "memory/MemoryStore.h"
 #include "records/ScoreBook.h"
 #include "settings/SettingsStore.h"
 
@@ -34,6 +35,11 @@ struct GameContext {
     bool settingsLoaded = false;
     ReadAloud speech;
     BackgroundMusic music;
+    // The memory of cards, Memory.db beside the history. It opens after the window's first
+    // frame, or at its first use before that (see PlayerMemory.h).
+    MemoryStore memory;
+    bool memoryOpenTried = false;
+    bool memoryWriteFailureTold = false;  // a failed write is told of once
 
     // What the message area shows, as the rules last set it.
     std::string shownMessage;
@@ -43,6 +49,7 @@ struct GameContext {
     std::filesystem::path ScoreFile() const;
     std::filesystem::path SettingsFile() const;
     std::filesystem::path HistoryFile() const;
+    std::filesystem::path MemoryFile() const;
 
     void ShowInfo(const std::string& text) { ShowMessage(text, MessageColour::Info); }
     void ShowError(const std::string& text) { ShowMessage(text, MessageColour::Error); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/BoardCell.h"
+#include "game/RoundMemory.h"
 
 namespace glossimo {
 
@@ -39,6 +40,10 @@ struct GameState {
     // (a mismatch's two pairs, a hinted pair) and those matched without one, in order.
     std::vector<std::string> missedLines;
     std::vector<std::string> cleanLines;
+    // The ratings the round in play has earned so far, for the memory of cards.
+    RoundMemory roundMemory;
+    // The daily review deals its lines in the pool's order, the least retrievable first.
+    bool dealInOrder = false;
 };
 
 }  // namespace glossimo

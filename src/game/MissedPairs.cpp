@@ -18,7 +18,9 @@ std::string Line(const WordPair& pair) {
 
 void RememberCell(GameContext& game, int cell) {
     const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
-    if (line) game.state.missedLines.push_back(*line);
+    if (!line) return;
+    game.state.missedLines.push_back(*line);
+    game.state.roundMemory.Missed(SplitWordPair(*line));
 }
 
 bool Contains(const LineList& lines, const std::string& line) {
@@ -46,10 +48,12 @@ void RememberMismatch(GameContext& game, int firstCell, int secondCell) {
 
 void RememberHinted(GameContext& game, const WordPair& pair) {
     game.state.missedLines.push_back(Line(pair));
+    game.state.roundMemory.Missed(pair);
 }
 
 void RememberMatched(GameContext& game, const WordPair& pair) {
     game.state.cleanLines.push_back(Line(pair));
+    game.state.roundMemory.Matched(pair);
 }
 
 void SaveMissedWords(GameContext& game, bool finished) {

@@ -3,7 +3,8 @@
 #include "game/GameContext.h"
 #include "library/WordLibrary.h"
 
-// Keeping the pairs that cost errors for the missed-words library.
+// Keeping the pairs that cost errors for the missed-words library, and what each pair earned
+// for the memory of cards (see RoundMemory): the same pairs cost in both.
 namespace glossimo {
 
 // The library lines of the two cells of a mismatch: each cell's text is looked up among the

@@ -6,6 +6,7 @@
 #include "game/FinalReport.h"
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
+#include "game/PlayerMemory.h"
 #include "game/Statistics.h"
 #include "game/StatusPanels.h"
 #include "library/WordLibrary.h"
@@ -52,6 +53,7 @@ void EndRound(GameContext& game) {
     GameState& state = game.state;
     state.elapsedTime += PlayedRoundDays(game);
     state.roundStartMs.reset();
+    RecordRoundMemory(game);
     game.ports.background.ShowRoundSummary();
     if (game.setup.levelCount == state.currentLevel) {
         CompleteChallenge(game);

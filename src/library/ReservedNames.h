@@ -5,10 +5,12 @@
 namespace glossimo {
 
 // Libraries that the game writes itself, as UTF-8: the temporary library it saves at the end of
-// a challenge, the missed-words library it adds to and prunes, and the catalogue.
+// a challenge, the missed-words library it adds to and prunes, the catalogue, and the daily
+// review, which the game deals from its memory of cards rather than from a file.
 inline constexpr std::string_view kTemporaryLibraryUtf8 = "临时词库";
 inline constexpr std::string_view kMissedWordsLibraryUtf8 = "错词本";
 inline constexpr std::string_view kCatalogueUtf8 = "词库列表";
+inline constexpr std::string_view kDailyReviewUtf8 = "今日复习";
 
 // True when the (trimmed) core-text name is one of them: an import must never take it, or the
 // game would overwrite or prune the imported words.

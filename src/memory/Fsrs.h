@@ -27,7 +27,7 @@ class FsrsScheduler {
     MemoryState First(Rating rating) const;
     // The memory after a later rating, `elapsedDays` after the previous one. Under one day the
     // same-day (short-term) update applies; from one day on, the long-term one with the
-    // retrievability the card had at that moment.
+    // retrievability the card had at that moment. Stability never falls below 0.001 days.
     MemoryState Next(const MemoryState& memory, double elapsedDays, Rating rating) const;
 
     // The probability of recall `elapsedDays` after the last review: FSRS-6's power curve,

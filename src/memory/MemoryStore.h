@@ -14,7 +14,11 @@
 //
 // A card falls due when its retrievability reaches the desired retention. An interval under one
 // day is kept to the minute; one of a day or more is rounded to whole days, half up, so that a
-// word learnt in the evening comes back in an evening.
+// word learnt in the evening comes back in an evening (see DueTime.h).
+//
+// Durability: the database keeps a write-ahead log with synchronous=NORMAL. A killed game
+// loses no committed round and never leaves a round in part; a power cut may lose the last
+// round, and the file stays whole.
 namespace glossimo {
 
 // How a card stands, as the memory page counts it. Mastered is a reviewed card whose stability
@@ -47,19 +51,31 @@ struct MemorySummary {
         int mastered = 0;
     };
     std::vector<LibraryShare> libraries;  // by name
-    std::vector<int> duePerDay;           // 30 entries: due on each of the next 30 days, day 0 today
-    int reviewsRated = 0;                 // ratings of cards that were due or past due
-    int reviewsRecalled = 0;              // of those, rated Good
+    // 30 entries. Days are spans of 24 hours from the moment asked about, not calendar days:
+    // day 0 holds the cards due before now + 24 h, the overdue ones included; day i those due
+    // in [now + i days, now + i + 1 days).
+    std::vector<int> duePerDay;
+    // Measured retention, reviewsRecalled / reviewsRated against the desired 0.9: ratings of
+    // cards rated at or after the due time they had then (first ratings and early ones, such as
+    // a random deal bringing a card back before it is due, do not count) ...
+    int reviewsRated = 0;
+    // ... and of those, the ones not rated Again.
+    int reviewsRecalled = 0;
 };
 
+// A store is used on one thread, the one that opens it: Qt SQL's connections belong to it.
 class MemoryStore {
   public:
     enum class Opening {
-        Opened,           // an existing memory, writable
-        Created,          // no file was there: a fresh memory
-        MovedAside,       // the file was not a readable memory: kept as `movedTo`, fresh memory
-        NewerSchema,      // written by a newer game: read-only
-        CannotWrite,      // opened read-only (or not at all): ratings are not kept
+        Opened,   // an existing memory, writable
+        Created,  // no file was there: a fresh memory
+        // the file was not a memory (not SQLite, damaged, or another program's database with
+        // tables but no version): renamed to `movedTo` with its side files, a fresh memory made
+        MovedAside,
+        NewerSchema,  // written by a newer game: read-only
+        // the file or its folder cannot be written: opened read-only when the file reads,
+        // otherwise not at all (IsOpen false); ratings are not kept
+        CannotWrite,
     };
     struct OpenReport {
         Opening opening = Opening::Created;
@@ -71,17 +87,24 @@ class MemoryStore {
     MemoryStore(const MemoryStore&) = delete;
     MemoryStore& operator=(const MemoryStore&) = delete;
 
-    // Opens (or creates) the database, migrating an older schema; WAL journal.
+    // Opens (or creates) the database, migrating an older schema; WAL journal. An existing file
+    // is read whole first (SQLite's quick_check), about a sixth of a second for 100,000 cards
+    // and 1,000,000 reviews: open after the first frame. Never deletes or overwrites a file.
     OpenReport Open();
     bool IsOpen() const;
     bool IsWritable() const;
 
     // Writes one round in one transaction: each rated card's new memory (FSRS, from its last
-    // review to `nowMs`) and a review-log row, each seen card as New when it is not known yet.
-    // False when nothing could be written (the transaction is rolled back).
+    // review to `nowMs`) and a review-log row numbered with the next round, each seen card as
+    // New when it is not known yet. A card in the outcomes twice counts once, with its worst
+    // rating. Again leaves a card Learning, any other rating Review; Again on a card in Review
+    // is a lapse. A card's library becomes the one it was dealt from, unless that is empty
+    // (the daily review): then it keeps its own. False when nothing could be written: not
+    // writable, or any failure (the transaction is rolled back).
     bool RecordRound(const std::vector<RoundOutcome>& outcomes, long long nowMs);
 
-    // Cards due at `nowMs`, the least retrievable first.
+    // Cards due at `nowMs` (due time <= nowMs), the least retrievable first; equal ones the
+    // longest due first, then by word.
     std::vector<DueCard> DueCards(long long nowMs) const;
     int DueCount(long long nowMs) const;
     // When the next card falls due; nothing when no card has been rated.

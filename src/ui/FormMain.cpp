@@ -212,6 +212,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
 void FormMain::OpenHistory() {
     for (HistoryWindow* open : findChildren<HistoryWindow*>()) open->close();
     auto* history = new HistoryWindow(historyFile_, this);
+    history->ShowMemory(game_->MemoryFigures());
     history->show();
     history->activateWindow();
 }
@@ -237,6 +238,10 @@ void FormMain::BringToFront() {
 
 void FormMain::CatalogueChanged() {
     game_->CatalogueChanged();
+}
+
+void FormMain::OpenMemory() {
+    game_->OpenMemory();
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {

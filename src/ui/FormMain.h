@@ -66,6 +66,8 @@ class FormMain : public QWidget, public GameView {
     void BringToFront();
     // Another program added to the catalogue: the library list reads it again.
     void CatalogueChanged();
+    // The first frame is on the screen: the memory of cards opens (see Game::OpenMemory).
+    void OpenMemory();
 
     const FormMainControls& Controls() const { return controls_; }
     const Game& CurrentGame() const { return *game_; }

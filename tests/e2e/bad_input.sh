@@ -80,7 +80,8 @@ case $case_name in
     player_folder_is_a_file)
         mkdir -p "$XDG_DATA_HOME"
         echo 'keep me' >"$folder"
-        start_boxes=("$info" "$error" "$error")  # no Config.ini, ScoreList.ini, catalogue
+        # No Config.ini, ScoreList.ini or catalogue; after the first frame, no memory of cards.
+        start_boxes=("$info" "$error" "$error" "$error")
         exit_boxes=("$error")
         kept=("$folder")
         ;;

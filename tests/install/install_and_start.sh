@@ -91,6 +91,10 @@ done < <(cd "$shared" && find . -type f)
 [ -e "$player/Lib/.gitattributes" ] && fail "a housekeeping file was copied"
 [ -e "$shared/Lib/.gitattributes" ] && fail "a housekeeping file was installed"
 tr -d '\r' <"$player/.seeded" | grep -qx 'guide/index.html' || fail "the seed record lacks a copied file"
+# Every picture the guide shows is installed beside its pages.
+for picture in $(grep -oh 'src="[^"]*"' "$shared"/guide/*.html | sed 's/^src="//; s/"$//' | sort -u); do
+    [ -f "$shared/guide/$picture" ] || fail "the guide shows $picture, which was not installed"
+done
 
 # The player deletes a track; a newer version ships a new guide page.
 rm "$player/Music/02 Quiet Lake.ogg"

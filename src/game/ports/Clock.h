@@ -14,6 +14,9 @@ class Clock {
     virtual int UtcMsOfDay() const = 0;
     // Local date and time to the second, ISO 8601 without a zone: "2026-12-13T11:40:05".
     virtual std::string LocalDateTime() const = 0;
+    // The wall clock: UTC milliseconds since 1970-01-01. It may jump when the time is set;
+    // the memory of cards dates its reviews and due times by it.
+    virtual long long UtcEpochMs() const = 0;
 };
 
 }  // namespace glossimo

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "records/HistoryFile.h"
 #include "ui/history/HistoryChart.h"
 #include "ui/history/HistoryTable.h"
+#include "ui/history/MemoryPage.h"
 
 namespace glossimo {
 
@@ -31,7 +33,9 @@ HistoryWindow::HistoryWindow(const std::filesystem::path& historyFile, QWidget* 
       note_(new QLabel(this)),
       chart_(new HistoryChart(this)),
       table_(new HistoryTable(this)),
-      totals_(new QLabel(this)) {
+      totals_(new QLabel(this)),
+      pages_(new QTabWidget(this)),
+      memory_(new MemoryPage(this)) {
     setObjectName("FormHistory");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("进度记录"));
@@ -58,8 +62,20 @@ QString HistoryWindow::TotalsLine(int challenges, long long pairs, double second
     return QStringLiteral("共 %1 次挑战，消去 %2 对，用时 %3").arg(challenges).arg(pairs).arg(time);
 }
 
+void HistoryWindow::ShowMemory(const MemorySummary& summary) {
+    memory_->Show(summary);
+}
+
 void HistoryWindow::BuildLayout() {
-    auto* choiceLabel = new QLabel(QStringLiteral("词库："), this);
+    pages_->addTab(NewProgressPage(), QStringLiteral("挑战进度"));
+    pages_->addTab(memory_, QStringLiteral("记忆"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+}
+
+QWidget* HistoryWindow::NewProgressPage() {
+    auto* page = new QWidget(this);
+    auto* choiceLabel = new QLabel(QStringLiteral("词库："), page);
     choiceLabel->setBuddy(libraryChoice_);
     libraryChoice_->setAccessibleName(QStringLiteral("显示哪个词库的记录"));
     auto* choiceRow = new QHBoxLayout;
@@ -69,12 +85,13 @@ void HistoryWindow::BuildLayout() {
     note_->setWordWrap(true);
     note_->setText(kNoHistory);
     totals_->setObjectName("HistoryTotals");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(choiceRow);
     layout->addWidget(note_);
     layout->addWidget(chart_, 2);
     layout->addWidget(table_, 1);
     layout->addWidget(totals_);
+    return page;
 }
 
 void HistoryWindow::FillLibraryChoice() {

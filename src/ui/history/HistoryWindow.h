@@ -4,19 +4,24 @@
 #include <filesystem>
 #include <vector>
 
+#include "memory/MemoryStore.h"
 #include "records/HistoryRow.h"
 
 class QComboBox;
 class QLabel;
+class QTabWidget;
 
 namespace glossimo {
 
 class HistoryChart;
 class HistoryTable;
+class MemoryPage;
 
-// The player's progress over time, from the history file: a chart of accuracy and seconds
-// per level, the challenges newest first, and the totals, for one library or for all. With
-// no history yet a note says what will appear. The file is read when the window opens.
+// The player's progress, on two pages. The first is the progress over time, from the history
+// file: a chart of accuracy and seconds per level, the challenges newest first, and the totals,
+// for one library or for all. With no history yet a note says what will appear. The file is
+// read when the window opens. The second is the memory of every card, from the summary the
+// opener passes to ShowMemory.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 
@@ -32,8 +37,13 @@ class HistoryWindow : public QWidget {
     // The totals line for these figures, as the window shows it.
     static QString TotalsLine(int challenges, long long pairs, double seconds);
 
+    void ShowMemory(const MemorySummary& summary);
+    const QTabWidget* Pages() const { return pages_; }
+    const MemoryPage* Memory() const { return memory_; }
+
   private:
     void BuildLayout();
+    QWidget* NewProgressPage();
     void FillLibraryChoice();
     void ShowLibrary(int choice);
 
@@ -43,6 +53,8 @@ class HistoryWindow : public QWidget {
     HistoryChart* chart_;
     HistoryTable* table_;
     QLabel* totals_;
+    QTabWidget* pages_;
+    MemoryPage* memory_;
 };
 
 }  // namespace glossimo

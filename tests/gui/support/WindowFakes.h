@@ -56,7 +56,10 @@ class SteppingClock : public Clock {
     int UtcMsOfDay() const override { return Next(); }
     // Each call a day later than the one before, from 2026-01-01.
     std::string LocalDateTime() const override;
+    // Stands still until the test moves it.
+    long long UtcEpochMs() const override { return epochMs; }
     int stepMs = 250;
+    long long epochMs = 1'797'156'000'000;  // 2026-12-13T10:00:00Z
 
   private:
     int Next() const;

@@ -10,19 +10,26 @@ class FixedClock : public Clock {
     long long SteadyMs() const override { return steadyMs; }
     int UtcMsOfDay() const override { return utcMs; }
     std::string LocalDateTime() const override { return dateTime; }
+    long long UtcEpochMs() const override { return epochMs; }
 
     // Time passes: both clocks move on, the time of day wrapping at midnight.
     void Advance(int ms) {
         steadyMs += ms;
         SetTimeOfDayBy(ms);
     }
+    // Days go by between two sessions: the wall clock moves on, the others stay.
+    void AdvanceDays(double days) { epochMs += static_cast<long long>(days * kMsPerDay); }
     // The time of day is set forward or back; the steady clock stays.
-    void SetTimeOfDayBy(int ms) { utcMs = ((utcMs + ms) % kMsPerDay + kMsPerDay) % kMsPerDay; }
+    void SetTimeOfDayBy(int ms) {
+        utcMs = ((utcMs + ms) % kMsPerDay + kMsPerDay) % kMsPerDay;
+        epochMs += ms;
+    }
 
     static constexpr int kMsPerDay = 86'400'000;
     long long steadyMs = 1'000'000;
     int utcMs = 2 * 3'600'000;
     std::string dateTime = "2026-12-13T10:00:00";
+    long long epochMs = 1'797'127'200'000;  // 2026-12-13T02:00:00Z, the time of day above
 };
 
 }  // namespace glossimo::test

@@ -40,10 +40,11 @@ TEST_F(ChallengeTest, OneLevelMatchChallengeRecordsAndAsksAboutTheRemainingWords
     EXPECT_EQ(ports.log.Only({"sound:", "speak:", "line:", "summary", "box:", "panel:TimeUse",
                               "panel:Record", "ask:", "fade"}),
               (Events{"sound:sndSelect", "speak:" + last, "sound:SndMatch",
-                      "line:17:" + last + " = " + meaning, "summary", "sound:SndGameComplete",
-                      "box:info:任务完成!", "panel:TimeUse:0ERR/0:3:7.045", "speak:New Record!",
-                      "sound:SndNewRecord", "box:info:刷新纪录!", "panel:Record:0ERR/0:3:7.045(R)",
-                      "ask:no:是否将乘余单词保存到临时词库？", "fade"}));
+                      "line:17:" + last + " = " + meaning, "panel:Record:", "summary",
+                      "sound:SndGameComplete", "box:info:任务完成!", "panel:TimeUse:0ERR/0:3:7.045",
+                      "speak:New Record!", "sound:SndNewRecord", "box:info:刷新纪录!",
+                      "panel:Record:0ERR/0:3:7.045(R)", "ask:no:是否将乘余单词保存到临时词库？",
+                      "fade"}));
     EXPECT_EQ(ports.view.message,
               "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 18 "
               "个，估计掌握约 40 个。");
@@ -93,8 +94,9 @@ TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
     StartGame();
     StartChallenge();
     ClearBoard();
-    EXPECT_EQ(ports.log.Only({"box:", "ask:", "panel:Record"}),
-              (Events{"box:info:任务完成!", "ask:no:是否将乘余单词保存到临时词库？"}));
+    EXPECT_EQ(
+        ports.log.Only({"box:", "ask:", "panel:Record"}),
+        (Events{"panel:Record:", "box:info:任务完成!", "ask:no:是否将乘余单词保存到临时词库？"}));
     EXPECT_EQ(ReadText("ScoreList.ini"), "");
 }
 
@@ -347,7 +349,7 @@ TEST_F(ChallengeTest, SavedWordsJoinTheCatalogueOnce) {
     StartChallenge();
     ports.dialogs.answers = {true};
     ClearBoard();
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n临时词库\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n临时词库\r\n");
     EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), Utf8ToGbk("临时词库"));
     EXPECT_EQ(TheGame().CurrentSetup().LibraryText(), Utf8ToGbk(kLibrary)) << "choice kept";
     EndFade();

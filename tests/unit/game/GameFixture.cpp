@@ -46,6 +46,23 @@ void GameFixture::StartGame() {
     ports.log.Clear();
 }
 
+void GameFixture::CloseGame() {
+    if (!game_) return;
+    game_->Shutdown();
+    game_.reset();
+}
+
+void GameFixture::ChooseLibrary(std::string_view name) {
+    const LineList& libraries = game_->CurrentSetup().libraries;
+    for (std::size_t i = 0; i < libraries.size(); ++i) {
+        if (Utf8(libraries[i]) == name) {
+            game_->LibraryChosen(static_cast<int>(i));
+            return;
+        }
+    }
+    FAIL() << "no library " << name << " on the list";
+}
+
 void GameFixture::StartChallenge(int levels) {
     for (int level = 1; level < levels; ++level) game_->AddLevelClicked();
     ports.log.Clear();

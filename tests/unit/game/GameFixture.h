@@ -34,11 +34,15 @@ class GameFixture : public TempFolderTest {
     void LaunchGame();
     // The same, with the log emptied afterwards.
     void StartGame();
+    // Closes the game as the window's destruction does, and destroys it (if there is one).
+    void CloseGame();
     Game& TheGame() { return *game_; }
     const Game& TheGame() const { return *game_; }
 
     // Chooses the level count in study mode and starts a challenge.
     void StartChallenge(int levels = 1);
+    // Chooses the library of that name (UTF-8) on the list.
+    void ChooseLibrary(std::string_view name);
     // The first visible cell showing the text; -1 when there is none.
     int CellOf(std::string_view text) const;
     std::string TextOf(int cell) const;

@@ -46,7 +46,7 @@ TEST_F(MissedWordsTest, MismatchedAndHintedPairsAreAddedOnceWhenTheChallengeIsQu
 
     EXPECT_EQ(MissedFile(),
               Line(words[0]) + "\r\n" + Line(words[1]) + "\r\n" + Line(words[2]) + "\r\n");
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n错词本\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n错词本\r\n");
     EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), Utf8ToGbk("错词本"));
     EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n错词本：新增3对");
 }
@@ -61,7 +61,7 @@ TEST_F(MissedWordsTest, ClosingTheGameMidChallengeAddsTheMissedPairs) {
     TheGame().Shutdown();
 
     EXPECT_EQ(MissedFile(), Line(words[0]) + "\r\n" + Line(words[1]) + "\r\n");
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n错词本\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n错词本\r\n");
 }
 
 TEST_F(MissedWordsTest, AFinishedChallengeAddsOnlyWhatTheLibraryLacks) {
@@ -75,7 +75,7 @@ TEST_F(MissedWordsTest, AFinishedChallengeAddsOnlyWhatTheLibraryLacks) {
     ClearBoard();
 
     EXPECT_EQ(MissedFile(), "old/旧\r\n" + Line(words[3]) + "\r\n" + Line(words[4]) + "\r\n");
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n错词本\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n错词本\r\n今日复习\r\n");
     EXPECT_EQ(ports.view.message.substr(0, ports.view.message.find('\n')),
               "《基础》总词汇量：40个;\r");
     EXPECT_EQ(LastMessageLine(), "错词本：新增2对");
@@ -86,7 +86,7 @@ TEST_F(MissedWordsTest, AChallengeWithoutErrorsTouchesNothing) {
     StartChallenge();
     ClearBoard();
     EXPECT_FALSE(std::filesystem::exists(LibFile("错词本")));
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n");
     EXPECT_EQ(ports.view.message.find("错词本"), std::string::npos);
 }
 
@@ -129,7 +129,7 @@ TEST_F(MissedWordsTest, AFileThatCannotBeWrittenIsReported) {
     ClickPair(words[0], words[1]);
     Quit();
     EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n无法保存错词本!");
-    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n");
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n");
 }
 
 }  // namespace

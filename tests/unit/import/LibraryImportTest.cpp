@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReservedCase{"TemporaryLibraryFile", "临时词库.txt", "", "临时词库 (2)"},
                       ReservedCase{"MissedWordsFile", "错词本.txt", "", "错词本 (2)"},
                       ReservedCase{"MissedWordsName", "a.txt", "错词本", "错词本 (2)"},
-                      ReservedCase{"CatalogueName", "b.txt", "词库列表", "词库列表 (2)"}),
+                      ReservedCase{"CatalogueName", "b.txt", "词库列表", "词库列表 (2)"},
+                      ReservedCase{"DailyReviewFile", "今日复习.txt", "", "今日复习 (2)"}),
     [](const auto& info) { return info.param.name; });
 
 // A long name is cut, suffix and all, to what a file name can hold, so it can always be saved.

@@ -1,0 +1,63 @@
+// The memory on a large database: choosing the due cards, writing a round of 18 ratings, and
+// opening it (after the first frame, with its structure check), with the file's size per
+// 1,000,000 reviews as a counter.
+#include <benchmark/benchmark.h>
+
+#include "LargeMemory.h"
+#include "memory/DueTime.h"
+#include "memory/MemoryStore.h"
+
+namespace glossimo::bench {
+namespace {
+
+// Target: under 20 ms.
+void BM_MemoryDueCards(benchmark::State& state) {
+    const LargeMemory& memory = LargeMemory::Get();
+    MemoryStore store(memory.Path());
+    store.Open();
+    std::size_t due = 0;
+    for (auto _ : state) {
+        const std::vector<DueCard> cards = store.DueCards(LargeMemory::kNowMs);
+        due = cards.size();
+        if (cards.empty()) state.SkipWithError("nothing due");
+    }
+    state.counters["due_cards"] = static_cast<double>(due);
+    state.counters["db_MB_per_1M_reviews"] = memory.BytesPerMillionReviews() / 1e6;
+}
+BENCHMARK(BM_MemoryDueCards)->Unit(benchmark::kMillisecond);
+
+// Target: under 10 ms. Each round rates 18 known cards, every fourth one Again.
+void BM_MemoryRecordRound(benchmark::State& state) {
+    MemoryStore store(LargeMemory::Get().Path());
+    store.Open();
+    int round = 0;
+    for (auto _ : state) {
+        std::vector<RoundOutcome> outcomes;
+        for (int i = 0; i < 18; ++i) {
+            const int card = (round * 18 + i) * 7 % LargeMemory::kCards;
+            outcomes.push_back({CardKey::Of(QStringLiteral("word%1").arg(card),
+                                            QStringLiteral("第%1个词的意思").arg(card)),
+                                i % 4 == 0 ? Rating::Again : Rating::Good,
+                                QStringLiteral("词库1")});
+        }
+        if (!store.RecordRound(outcomes, LargeMemory::kNowMs + round * kMsPerMinute)) {
+            state.SkipWithError("round not written");
+        }
+        ++round;
+    }
+}
+BENCHMARK(BM_MemoryRecordRound)->Unit(benchmark::kMillisecond);
+
+void BM_MemoryOpen(benchmark::State& state) {
+    const LargeMemory& memory = LargeMemory::Get();
+    for (auto _ : state) {
+        MemoryStore store(memory.Path());
+        if (store.Open().opening != MemoryStore::Opening::Opened) {
+            state.SkipWithError("not opened");
+        }
+    }
+}
+BENCHMARK(BM_MemoryOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace glossimo::bench

@@ -1,0 +1,42 @@
+#include "game/DailyReview.h"
+
+#include "common/ByteText.h"
+#include "common/Gbk.h"
+#include "game/MemoryTexts.h"
+#include "game/PlayerMemory.h"
+#include "library/ReservedNames.h"
+
+namespace glossimo {
+namespace {
+std::string LineOf(const CardKey& card) {
+    return UnicodeToGbk(card.word) + "/" + UnicodeToGbk(card.meaning);
+}
+
+void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowMs) {
+    const std::optional<long long> nextDue = memory.NextDueMs();
+    game.ShowInfo(nextDue ? NextDueText(*nextDue - nowMs) : ReviewEmptyText());
+}
+}  // namespace
+
+const std::string& DailyReviewName() {
+    static const std::string name = Utf8ToGbk(kDailyReviewUtf8);
+    return name;
+}
+
+bool PlaysDailyReview(const GameContext& game) {
+    return Trim(game.setup.LibraryText()) == DailyReviewName();
+}
+
+std::optional<LineList> DailyReviewLines(GameContext& game) {
+    const MemoryStore& memory = OpenedMemory(game);
+    const long long nowMs = game.ports.clock.UtcEpochMs();
+    LineList lines;
+    for (const DueCard& due : memory.DueCards(nowMs)) lines.push_back(LineOf(due.card));
+    if (lines.empty()) {
+        TellNothingDue(game, memory, nowMs);
+        return std::nullopt;
+    }
+    return lines;
+}
+
+}  // namespace glossimo

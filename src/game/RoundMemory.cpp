@@ -1,0 +1,50 @@
+#include "game/RoundMemory.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+// The card of a pair of core text: Unicode from here on, trimmed.
+CardKey KeyOf(const WordPair& pair) {
+    return CardKey::Of(GbkToUnicode(pair.word), GbkToUnicode(pair.meaning));
+}
+}  // namespace
+
+void RoundMemory::Dealt(const LineList& roundPairs) {
+    cards_.clear();
+    for (const std::string& line : roundPairs) {
+        if (!Find(SplitWordPair(line))) cards_.push_back(Card{KeyOf(SplitWordPair(line))});
+    }
+}
+
+RoundMemory::Card* RoundMemory::Find(const WordPair& pair) {
+    const CardKey key = KeyOf(pair);
+    const auto found = std::find_if(cards_.begin(), cards_.end(),
+                                    [&](const Card& card) { return card.key == key; });
+    return found == cards_.end() ? nullptr : &*found;
+}
+
+void RoundMemory::Missed(const WordPair& pair) {
+    if (Card* card = Find(pair)) card->earned = Earned::Again;
+}
+
+void RoundMemory::Matched(const WordPair& pair) {
+    Card* card = Find(pair);
+    if (card && card->earned == Earned::Seen) card->earned = Earned::Good;
+}
+
+std::vector<RoundOutcome> RoundMemory::Take(const QString& library) {
+    std::vector<RoundOutcome> outcomes;
+    for (const Card& card : std::exchange(cards_, {})) {
+        RoundOutcome outcome{card.key, std::nullopt, library};
+        if (card.earned == Earned::Again) outcome.rating = Rating::Again;
+        if (card.earned == Earned::Good) outcome.rating = Rating::Good;
+        outcomes.push_back(std::move(outcome));
+    }
+    return outcomes;
+}
+
+}  // namespace glossimo

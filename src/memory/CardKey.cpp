@@ -1,0 +1,9 @@
+#include "memory/CardKey.h"
+
+namespace glossimo {
+
+CardKey CardKey::Of(const QString& word, const QString& meaning) {
+    return {word.trimmed(), meaning.trimmed()};
+}
+
+}  // namespace glossimo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include "memory/Fsrs.h"
+#include "memory/MemoryStore.h"
+
+// The store's connection, shared by the files that open it, write rounds and read it.
+namespace glossimo {
+
+struct MemoryStore::Impl {
+    QString path;
+    // This store's own connection name: two stores never share a connection.
+    QString connectionName;
+    QSqlDatabase database;
+    bool writable = false;
+    FsrsScheduler scheduler;
+
+    OpenReport OpenDatabase();
+    void Close();
+    // Opens the connection on `name` (the path, or an SQLite URI) with Qt's `options`.
+    bool Connect(const QString& name, const QString& options);
+    // Opens the database read-only, as far as it reads.
+    bool OpenReadOnly();
+};
+
+}  // namespace glossimo

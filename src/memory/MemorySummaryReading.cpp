@@ -1,0 +1,84 @@
+// The figures of the memory page, each counted by SQLite over the whole memory.
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "memory/DueTime.h"
+#include "memory/MemoryStoreImpl.h"
+
+namespace glossimo {
+namespace {
+constexpr int kDaysAhead = 30;
+
+void CountStates(QSqlDatabase& database, MemorySummary& summary) {
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral(
+        "SELECT state, state = ? AND stability >= ?, count(*) FROM cards GROUP BY 1, 2"));
+    query.addBindValue(static_cast<int>(CardState::Review));
+    query.addBindValue(kMasteredDays);
+    if (!query.exec()) return;
+    while (query.next()) {
+        const auto state = static_cast<CardState>(query.value(0).toInt());
+        const int count = query.value(2).toInt();
+        if (query.value(1).toBool()) {
+            summary.mastered += count;
+        } else if (state == CardState::New) {
+            summary.newCards += count;
+        } else if (state == CardState::Learning) {
+            summary.learning += count;
+        } else {
+            summary.review += count;
+        }
+    }
+}
+
+void CountLibraries(QSqlDatabase& database, MemorySummary& summary) {
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT library, count(*), sum(state = ? AND stability >= ?) FROM cards"
+                       " GROUP BY library ORDER BY library"));
+    query.addBindValue(static_cast<int>(CardState::Review));
+    query.addBindValue(kMasteredDays);
+    if (!query.exec()) return;
+    while (query.next()) {
+        summary.libraries.push_back(
+            {query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
+    }
+}
+
+void CountDueDays(QSqlDatabase& database, long long nowMs, MemorySummary& summary) {
+    summary.duePerDay.assign(kDaysAhead, 0);
+    QSqlQuery query(database);
+    // Day 0 holds everything overdue as well.
+    query.prepare(QStringLiteral(
+        "SELECT max(0, (due_ms - ?) / ?), count(*) FROM cards WHERE due_ms < ? GROUP BY 1"));
+    query.addBindValue(nowMs);
+    query.addBindValue(kMsPerDay);
+    query.addBindValue(nowMs + kDaysAhead * kMsPerDay);
+    if (!query.exec()) return;
+    while (query.next()) summary.duePerDay[query.value(0).toInt()] += query.value(1).toInt();
+}
+
+void CountRetention(QSqlDatabase& database, MemorySummary& summary) {
+    QSqlQuery query(database);
+    query.prepare(
+        QStringLiteral("SELECT count(*), sum(rating > ?) FROM reviews"
+                       " WHERE scheduled_due_ms IS NOT NULL AND time_ms >= scheduled_due_ms"));
+    query.addBindValue(static_cast<int>(Rating::Again));
+    if (!query.exec() || !query.next()) return;
+    summary.reviewsRated = query.value(0).toInt();
+    summary.reviewsRecalled = query.value(1).toInt();
+}
+}  // namespace
+
+MemorySummary MemoryStore::Summary(long long nowMs) const {
+    MemorySummary summary;
+    summary.duePerDay.assign(kDaysAhead, 0);
+    if (!IsOpen()) return summary;
+    CountStates(impl_->database, summary);
+    CountLibraries(impl_->database, summary);
+    CountDueDays(impl_->database, nowMs, summary);
+    CountRetention(impl_->database, summary);
+    return summary;
+}
+
+}  // namespace glossimo

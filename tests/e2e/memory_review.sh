@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The memory of cards in the real game: plays one study level of a fresh library with one
+# mismatch, checks the ratings the game wrote to Memory.db, then starts the game again a day
+# later (faketime) and checks that 今日复习 deals the cards that fell due. The board is read
+# through the accessibility bus, as a screen reader would.
+# Run under dbus-run-session and xvfb-run.
+# Usage: memory_review.sh <glossimo> <e2e_write_settings> <read_board.py>
+set -euo pipefail
+
+game=$1
+write_settings=$2
+reader=$3
+source "$(dirname "$0")/game_session.sh"
+new_scratch_home
+
+# A library of 20 pairs, mem01/释义01 ... mem20/释义20.
+mkdir -p "$folder/Lib"
+printf '记忆练习\r\n' | gbk >"$folder/Lib/词库列表.ini"
+for i in $(seq -w 1 20); do printf 'mem%s/释义%s\r\n' "$i" "$i"; done | gbk >"$folder/Lib/记忆练习.ini"
+"$write_settings" "$folder/Config.ini"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+bus_pid=$!
+trap "kill $bus_pid 2>/dev/null || true; $(trap -p EXIT | sed "s/^trap -- '\(.*\)' EXIT$/\1/")" EXIT
+sleep 1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# Debian's own interpreter: the first python3 on PATH may lack pyatspi.
+read_board() { /usr/bin/python3 "$reader" >"$scratch/board.txt" && cat "$scratch/board.txt"; }
+
+# Reads the board until it holds 18 words; sets `word_at`, `meaning_at` (text -> "x y") and
+# `dealt` (the words, in the reader's order).
+read_dealt_board() {
+    local kind text x y
+    for _ in $(seq 20); do
+        declare -gA word_at=() meaning_at=()
+        dealt=()
+        while read -r kind text x y; do
+            if [ "$kind" = word ]; then word_at[$text]="$x $y"; dealt+=("$text"); else meaning_at[$text]="$x $y"; fi
+        done < <(read_board)
+        [ ${#dealt[@]} -eq 18 ] && return 0
+        sleep 0.5
+    done
+    echo "expected 18 words on the board, read ${#dealt[@]}" >&2
+    return 1
+}
+
+click_at() {  # "x y" on the screen
+    read -r cx cy <<<"$1"
+    xdotool mousemove "$cx" "$cy" click 1
+    sleep 0.2
+}
+
+# Presses Enter on each box of the game that comes up, until none has for three seconds.
+answer_boxes() {
+    local box
+    while box=$(wait_window '^游戏信息$' 3 2>/dev/null); do
+        sleep 0.3
+        xdotool key Return
+        poll 5 box_gone '^游戏信息$' "$box"
+    done
+}
+
+start_challenge() {
+    xdotool windowfocus --sync "$window"
+    xdotool key F2
+}
+
+# Session one: a study level, the first word mismatched with the second word's meaning.
+start_game "$game"
+main_window
+sleep 1
+start_challenge
+read_dealt_board
+first=${dealt[0]} second=${dealt[1]}
+echo "mismatch: $first with the meaning of $second"
+click_at "${word_at[$first]}"
+click_at "${meaning_at[释义${second#mem}]}"
+for word in "${dealt[@]}"; do
+    click_at "${word_at[$word]}"
+    click_at "${meaning_at[释义${word#mem}]}"
+done
+answer_boxes
+close_main_window
+wait_game_end
+
+/usr/bin/python3 - "$folder/Memory.db" "$first" "$second" <<'PY'
+import sqlite3
+import sys
+
+database, *missed = sys.argv[1:]
+rows = sqlite3.connect(database).execute("SELECT word, stability FROM cards").fetchall()
+print(f"{len(rows)} cards: {sorted(rows)}")
+if len(rows) != 18:
+    sys.exit(f"expected 18 cards, found {len(rows)}")
+for word, stability in rows:
+    expected = 0.212 if word in missed else 2.3065
+    if abs(stability - expected) > 1e-9:
+        sys.exit(f"{word} has stability {stability}, expected {expected}")
+PY
+# The first ratings put the daily review on the catalogue, before the missed-words library.
+catalogue=$(iconv -f GBK -t UTF-8 "$folder/Lib/词库列表.ini")
+if [ "$catalogue" != $'记忆练习\r\n今日复习\r\n错词本\r' ]; then
+    echo "the catalogue reads '$catalogue', not one line for the daily review second" >&2
+    exit 1
+fi
+
+# Session two, a day later on the wall clock: 今日复习 (the catalogue's second line) deals the
+# two missed cards, due after 0.212 days; the others are due after two.
+"$write_settings" "$folder/Config.ini" 1
+DONT_FAKE_MONOTONIC=1 faketime -f +1d "$game" &
+game_pid=$!
+main_window
+sleep 1
+start_challenge
+read_dealt_board || true
+due=$(printf '%s\n' "${dealt[@]}" | sort -u | tr '\n' ' ')
+expected=$(printf '%s\n' "$first" "$second" | sort -u | tr '\n' ' ')
+echo "the daily review dealt: $due"
+if [ ${#dealt[@]} -ne 18 ] || [ "$due" != "$expected" ]; then
+    echo "expected the review to deal 18 copies of $expected" >&2
+    exit 1
+fi
+close_main_window
+wait_game_end

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "GameFixture.h"
+#include "common/Gbk.h"
+
+namespace glossimo::test {
+namespace {
+
+using Events = std::vector<std::string>;
+using Words = std::vector<std::string>;
+using WordSet = std::set<std::string>;
+
+constexpr const char* kReview = "今日复习";
+
+// A game whose memory is the real store in the test's folder. Between sessions the wall clock
+// moves days on, and the daily review shows which cards fell due.
+class MemoryPlayTest : public GameFixture {
+  public:
+    // What the rating cases play with.
+    using GameFixture::ClearBoard;
+    using GameFixture::Click;
+    using GameFixture::ClickPair;
+    using GameFixture::MeaningOf;
+    using GameFixture::TheGame;
+
+    void Quit() {
+        ports.dialogs.answers.push_back(true);
+        TheGame().StartClicked();
+    }
+
+  protected:
+    // The words on the board, in cell order.
+    Words BoardWords() const {
+        Words words;
+        for (int i = 0; i < kCellCount; ++i) {
+            const BoardCell& cell = TheGame().Cell(i);
+            if (cell.visible && cell.kind == CellRole::Word) words.push_back(TextOf(i));
+        }
+        return words;
+    }
+
+    // A new session `days` after the first one, with the memory open as after the first frame.
+    void NewSessionAt(double days) {
+        CloseGame();
+        ports.background.fading = false;  // a new window fades nothing in
+        ports.clock.AdvanceDays(days - daysPassed_);
+        daysPassed_ = days;
+        StartGame();
+        TheGame().OpenMemory();
+    }
+
+    // What the daily review deals in a new session `days` after the first one: nothing when it
+    // starts no challenge.
+    WordSet ReviewAt(double days) {
+        NewSessionAt(days);
+        ChooseLibrary(kReview);
+        ports.log.Clear();
+        TheGame().StartClicked();
+        if (!TheGame().IsRunning()) return {};
+        const Words words = BoardWords();
+        return WordSet(words.begin(), words.end());
+    }
+
+    static WordSet Pick(const Words& words, const std::set<int>& indexes) {
+        WordSet picked;
+        for (const int index : indexes) picked.insert(words.at(index));
+        return picked;
+    }
+
+    std::string Catalogue() const { return ReadText("Lib/词库列表.ini"); }
+
+    // Reads or changes the memory behind the game's back, through a connection of the test's
+    // own: the first value of the statement's result.
+    QVariant OnMemory(const QString& statement) {
+        const QString connection = QStringLiteral("memory-play-test");
+        QVariant value;
+        {
+            QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            database.setDatabaseName(QString::fromStdString((Root() / "Memory.db").string()));
+            EXPECT_TRUE(database.open());
+            QSqlQuery query(database);
+            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+            if (query.next()) value = query.value(0);
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return value;
+    }
+
+    // A challenge with one mismatch, quit: two cards rated Again.
+    void PlayAndQuit() {
+        StartChallenge();
+        const Words words = BoardWords();
+        ClickPair(words[0], MeaningOf(words[1]));
+        Quit();
+    }
+
+  private:
+    double daysPassed_ = 0;
+};
+
+// One level of the library played as `play` does, then the review a day and three days
+// later: a card rated Again (stability 0.212 days) falls due within the day, one rated Good
+// (2.3065 days) after two, and one only seen never.
+struct RatingCase {
+    const char* name;
+    std::function<void(MemoryPlayTest&, const Words&)> play;
+    std::set<int> dueAfterOneDay;     // indexes of the board's words, in cell order
+    std::set<int> dueAfterThreeDays;  // empty: all 18
+};
+
+void PrintTo(const RatingCase& rating, std::ostream* out) {
+    *out << rating.name;
+}
+
+class RatingTest : public MemoryPlayTest, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingTest, TheReviewDealsWhatThePlayEarned) {
+    const RatingCase& rating = GetParam();
+    StartGame();
+    StartChallenge();
+    const Words words = BoardWords();
+    ASSERT_EQ(words.size(), 18u);
+    rating.play(*this, words);
+
+    EXPECT_EQ(ReviewAt(1), Pick(words, rating.dueAfterOneDay));
+    const WordSet all(words.begin(), words.end());
+    EXPECT_EQ(ReviewAt(3),
+              rating.dueAfterThreeDays.empty() ? all : Pick(words, rating.dueAfterThreeDays));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, RatingTest,
+    ::testing::Values(
+        RatingCase{"CleanMatch", [](MemoryPlayTest& t, const Words&) { t.ClearBoard(); }, {}, {}},
+        RatingCase{"MismatchCostsBothPairs",
+                   [](MemoryPlayTest& t, const Words& w) {
+                       t.ClickPair(w[0], t.MeaningOf(w[1]));
+                       t.ClearBoard();
+                   },
+                   {0, 1},
+                   {}},
+        RatingCase{"MismatchFromAMeaning",
+                   [](MemoryPlayTest& t, const Words& w) {
+                       t.ClickPair(t.MeaningOf(w[3]), w[4]);
+                       t.ClickPair(t.MeaningOf(w[3]), w[4]);
+                       t.ClearBoard();
+                   },
+                   {3, 4},
+                   {}},
+        RatingCase{"HintCosts",
+                   [](MemoryPlayTest& t, const Words& w) {
+                       t.Click(w[2]);
+                       t.TheGame().HintClicked();
+                       t.ClearBoard();
+                   },
+                   {2},
+                   {}},
+        RatingCase{"QuitRatesTheMatchedAndTheMissedOnly",
+                   [](MemoryPlayTest& t, const Words& w) {
+                       t.ClickPair(w[0], t.MeaningOf(w[1]));
+                       t.ClickPair(w[2], t.MeaningOf(w[2]));
+                       t.Quit();
+                   },
+                   {0, 1},
+                   {0, 1, 2}},
+        RatingCase{"CloseRatesAsAQuit",
+                   [](MemoryPlayTest& t, const Words& w) {
+                       t.ClickPair(w[5], t.MeaningOf(w[6]));
+                       t.ClickPair(w[7], t.MeaningOf(w[7]));
+                       t.TheGame().Shutdown();
+                   },
+                   {5, 6},
+                   {5, 6, 7}}),
+    [](const ::testing::TestParamInfo<RatingCase>& info) { return std::string(info.param.name); });
+
+// A library of ten lines deals most of them twice in a round of 18. A pair counts once: a copy
+// mismatched and the other matched later is Again, not Again then Good the same day (which
+// would lift its stability and put its due time off).
+TEST_F(MemoryPlayTest, APairDealtTwiceIsRatedOnce) {
+    WriteLibrary(kLibrary, NumberedLines(10));
+    StartGame();
+    StartChallenge();
+    const Words dealt = BoardWords();
+    ASSERT_EQ(std::count(dealt.begin(), dealt.end(), "word01"), 2);
+    ClickPair("word01", MeaningOf("word02"));
+    ClearBoard();
+
+    // 0.212 days are 305 minutes; 317 minutes later only the two Again cards are due.
+    EXPECT_EQ(ReviewAt(0.22), (WordSet{"word01", "word02"}));
+    WordSet all;
+    for (const std::string& line : NumberedLines(10)) all.insert(line.substr(0, line.find('/')));
+    EXPECT_EQ(ReviewAt(3), all);
+}
+
+// The due cards are dealt the least retrievable first: of 36 due, the first round holds the
+// two that were missed.
+TEST_F(MemoryPlayTest, TheReviewDealsTheLeastRetrievableFirst) {
+    StartGame();
+    StartChallenge(2);
+    const Words first = BoardWords();
+    ClickPair(first[0], MeaningOf(first[1]));
+    ClearBoard();
+    EndFade();
+    const Words second = BoardWords();
+    ASSERT_EQ(second.size(), 18u);
+    ClearBoard();
+
+    const WordSet dealt = ReviewAt(3);
+    EXPECT_EQ(dealt.size(), 18u);
+    EXPECT_TRUE(dealt.contains(first[0]));
+    EXPECT_TRUE(dealt.contains(first[1]));
+    EXPECT_EQ(ports.view.message.substr(0, ports.view.message.find('\r')),
+              "《今日复习》总词汇量：36个");
+}
+
+TEST_F(MemoryPlayTest, TheReviewDealsInMatchModeToo) {
+    StartGame();
+    StartChallenge();
+    const Words words = BoardWords();
+    ClickPair(words[0], MeaningOf(words[1]));
+    Quit();
+
+    NewSessionAt(1);
+    TheGame().MatchModeChosen();
+    ChooseLibrary(kReview);
+    TheGame().StartClicked();
+
+    ASSERT_TRUE(TheGame().IsRunning());
+    const Words dealt = BoardWords();
+    EXPECT_EQ(WordSet(dealt.begin(), dealt.end()), Pick(words, {0, 1}));
+
+    // Its records are kept as any library's.
+    ClearBoard();
+    EXPECT_NE(ReadText("ScoreList.ini").find("<LIB>今日复习</LIB><LEV>单关</LEV>"),
+              std::string::npos);
+}
+
+TEST_F(MemoryPlayTest, NothingDueSaysWhenTheNextCardIsAndStartsNothing) {
+    StartGame();
+    StartChallenge();
+    ClearBoard();
+
+    EXPECT_TRUE(ReviewAt(1.5).empty());
+    EXPECT_EQ(ports.view.message, "下一个词 12小时后到期");
+    EXPECT_TRUE(TheGame().CurrentSetup().setupEnabled);
+}
+
+TEST_F(MemoryPlayTest, AReviewBeforeAnyPlaySaysTheMemoryIsEmpty) {
+    WriteCatalogue({kLibrary, kReview});
+    StartGame();
+    TheGame().OpenMemory();
+    ChooseLibrary(kReview);
+    TheGame().StartClicked();
+
+    EXPECT_FALSE(TheGame().IsRunning());
+    EXPECT_EQ(ports.view.message,
+              "还没有可以复习的词。先玩任意一个词库，玩过的词到了该复习的时候会出现在这里。");
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+}
+
+TEST_F(MemoryPlayTest, TheReviewJoinsTheCatalogueOnceWithTheFirstCards) {
+    StartGame();
+    TheGame().OpenMemory();
+    StartChallenge();
+    EXPECT_EQ(Catalogue(), "基础\r\n");
+    ClearBoard();
+    EXPECT_EQ(Catalogue(), "基础\r\n今日复习\r\n");
+    EXPECT_EQ(Utf8(TheGame().CurrentSetup().libraries.back()), kReview);
+
+    // Taken off the list by the player, it stays off.
+    WriteCatalogue({kLibrary});
+    NewSessionAt(0);
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(Catalogue(), "基础\r\n");
+}
+
+TEST_F(MemoryPlayTest, TheStartMessageCountsTheDueCards) {
+    StartGame();
+    const std::string before = ports.view.message;
+    TheGame().OpenMemory();
+    // A first-time player's memory is empty: the message area stays as it was.
+    EXPECT_EQ(ports.view.message, before);
+
+    StartChallenge();
+    const Words words = BoardWords();
+    ClickPair(words[0], MeaningOf(words[1]));
+    ClickPair(words[2], MeaningOf(words[3]));
+    Quit();
+    NewSessionAt(1);
+
+    const std::string& message = ports.view.message;
+    EXPECT_EQ(message.substr(message.rfind('\n') + 1), "今日待复习：4 个");
+}
+
+TEST_F(MemoryPlayTest, TheFiguresComeFromTheOpenMemory) {
+    StartGame();
+    EXPECT_EQ(TheGame().MemoryFigures().newCards, 0);
+    StartChallenge();
+    const Words words = BoardWords();
+    ClickPair(words[0], MeaningOf(words[0]));
+    Quit();
+
+    NewSessionAt(0);
+    const MemorySummary figures = TheGame().MemoryFigures();
+    EXPECT_EQ(figures.newCards + figures.learning + figures.review + figures.mastered, 18);
+    EXPECT_EQ(figures.newCards, 17);
+}
+
+TEST_F(MemoryPlayTest, ADamagedMemoryIsMovedAsideWithABoxAndAFreshOneStarts) {
+    const std::string damaged = "this is not a database, only some words";
+    WriteBytes(Root() / "Memory.db", damaged);
+    StartGame();
+    TheGame().OpenMemory();
+
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("Memory") && name != "Memory.db" && !name.ends_with("-wal") &&
+            !name.ends_with("-shm")) {
+            kept.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), damaged);
+    const Events boxes = ports.log.Only({"box:"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].starts_with("box:error:记忆库文件已损坏，无法读取。它已改名保存为："));
+    EXPECT_NE(boxes[0].find(kept[0].filename().string()), std::string::npos);
+    EXPECT_TRUE(boxes[0].ends_with("游戏将从一份新的记忆开始。"));
+
+    StartChallenge();
+    ClearBoard();
+    EXPECT_EQ(Catalogue(), "基础\r\n今日复习\r\n");
+}
+
+TEST_F(MemoryPlayTest, AMemoryFromANewerGameIsOnlyReadWithABox) {
+    StartGame();
+    PlayAndQuit();
+    CloseGame();
+    OnMemory(QStringLiteral("PRAGMA user_version = 999"));
+    const QVariant reviews = OnMemory(QStringLiteral("SELECT count(*) FROM reviews"));
+
+    NewSessionAt(1);
+    EXPECT_EQ(
+        ports.log.Only({"box:"}),
+        (Events{"box:info:记忆库是更新版本的游戏写的，这个版本只读取它，不会记下新的复习结果。"}));
+    ChooseLibrary(kReview);
+    TheGame().StartClicked();
+    EXPECT_EQ(BoardWords().size(), 18u) << "its due cards are dealt";
+    Quit();
+    ChooseLibrary(kLibrary);
+    PlayAndQuit();
+
+    EXPECT_EQ(ports.view.message.find("无法保存复习结果"), std::string::npos);
+    CloseGame();
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews")), reviews);
+    EXPECT_EQ(OnMemory(QStringLiteral("PRAGMA user_version")).toInt(), 999);
+}
+
+TEST_F(MemoryPlayTest, AMemoryThatCannotBeWrittenIsToldOfOnceAndPlayGoesOn) {
+    std::filesystem::create_directory(Root() / "Memory.db");
+    StartGame();
+    TheGame().OpenMemory();
+    EXPECT_EQ(ports.log.Only({"box:"}),
+              (Events{"box:error:无法写入记忆库，这次游戏的复习结果将不会保存。"}));
+
+    PlayAndQuit();
+    PlayAndQuit();
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_EQ(ports.view.message, "已退出本次挑战!");
+    EXPECT_TRUE(std::filesystem::is_directory(Root() / "Memory.db"));
+}
+
+// Before the first frame nothing has opened the memory; a round that ends first opens it.
+TEST_F(MemoryPlayTest, ARoundBeforeTheFirstFrameOpensTheMemory) {
+    std::filesystem::create_directory(Root() / "Memory.db");
+    StartGame();
+    PlayAndQuit();
+    TheGame().OpenMemory();
+
+    EXPECT_EQ(ports.log.Only({"box:"}),
+              (Events{"box:error:无法写入记忆库，这次游戏的复习结果将不会保存。"}));
+}
+
+TEST_F(MemoryPlayTest, AFailedWriteIsToldOfOnceAndPlayGoesOn) {
+    StartGame();
+    TheGame().OpenMemory();
+    PlayAndQuit();
+    OnMemory(QStringLiteral("DROP TABLE reviews"));
+
+    PlayAndQuit();
+    EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n无法保存复习结果，游戏可以继续。");
+    PlayAndQuit();
+    EXPECT_EQ(ports.view.message, "已退出本次挑战!");
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+}
+
+}  // namespace
+}  // namespace glossimo::test
