@@ -1,30 +1,14 @@
 """A screen reader's view of the running game: finds a dealt English word by its accessible
 name, presses it through its action and waits for the message area to announce the word."""
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
+from game_on_bus import descendants, game_application
+
 WORD = "tell，英文单词"
 MEANING = "告诉，中文释义"
-
-
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def game_application():
-    for _ in range(40):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and "glossimo" in (app.name or "").lower():
-                return app
-        time.sleep(0.25)
-    sys.exit("the game is not on the accessibility bus")
 
 
 def fail(message):

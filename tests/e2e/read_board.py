@@ -1,29 +1,11 @@
 """Reads the running game's board through the accessibility bus, as a screen reader would, and
 prints one line for each cell in play: its kind (word or meaning), its text and its centre on
 the screen, for example "word mem01 316 196"."""
-import sys
-import time
-
 import pyatspi
 
+from game_on_bus import descendants, game_application
+
 KINDS = {"英文单词": "word", "中文释义": "meaning"}
-
-
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def game_application():
-    for _ in range(40):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and "glossimo" in (app.name or "").lower():
-                return app
-        time.sleep(0.25)
-    sys.exit("the game is not on the accessibility bus")
 
 
 def cells_in_play(app):
