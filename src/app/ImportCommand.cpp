@@ -28,6 +28,7 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
                      std::ostream& out, std::ostream& err, std::ostream* terminal) {
     int result = 0;
     const std::size_t total = command.files.size();
+    Catalogue catalogue(workDir / kLibraryFolder);
     for (std::size_t at = 0; at < total; ++at) {
         const std::filesystem::path& file = command.files[at];
         const auto onPhase = [&](ImportPhase phase) {
@@ -35,8 +36,7 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
         };
         ReadImport read = ReadForImport(file, onPhase);
         if (read.outcome.status == ImportOutcome::Status::Imported) onPhase(ImportPhase::Writing);
-        const ImportOutcome outcome =
-            WriteImport(workDir / kLibraryFolder, file, command.name, std::move(read));
+        const ImportOutcome outcome = WriteImport(catalogue, file, command.name, std::move(read));
         if (terminal != nullptr) *terminal << kClearLine << std::flush;
         const bool imported = outcome.status == ImportOutcome::Status::Imported;
         (imported ? out : err) << Utf8(ImportReportLine(outcome, file, /*withReasons=*/true))

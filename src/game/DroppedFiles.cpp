@@ -1,7 +1,7 @@
 #include "game/DroppedFiles.h"
 
-#include "game/CatalogueReload.h"
 #include "game/ImportReport.h"
+#include "game/LibraryList.h"
 #include "game/Messages.h"
 
 namespace glossimo {
@@ -40,13 +40,13 @@ void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::pa
     std::string lastImported;
     for (std::size_t at = 0; at < files.size(); ++at) {
         const ImportOutcome outcome =
-            WriteImport(game.LibraryFolder(), files[at], {}, std::move((*read)[at]));
+            WriteImport(game.catalogue, files[at], {}, std::move((*read)[at]));
         if (!report.empty()) report += "\r\n";
         report += ImportReportLine(outcome, files[at], /*withReasons=*/false);
         allImported = allImported && outcome.status == ImportOutcome::Status::Imported;
         if (outcome.status == ImportOutcome::Status::Imported) lastImported = outcome.library;
     }
-    if (!lastImported.empty()) ReloadCatalogue(game, lastImported);
+    if (!lastImported.empty()) ShowLibraryList(game, lastImported);
     if (allImported) {
         game.ShowInfo(report);
     } else {

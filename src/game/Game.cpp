@@ -1,12 +1,12 @@
 #include "game/Game.h"
 
-#include "game/CatalogueReload.h"
 #include "game/ChallengeFlow.h"
 #include "game/Dealing.h"
 #include "game/DroppedFiles.h"
 #include "game/GameContext.h"
 #include "game/Hint.h"
 #include "game/LibraryFormatting.h"
+#include "game/LibraryList.h"
 #include "game/Matching.h"
 #include "game/OptionSwitches.h"
 #include "game/PlayerMemory.h"
@@ -115,7 +115,7 @@ void Game::MusicNotified() {
 }
 
 void Game::CatalogueChanged() {
-    ReloadCatalogue(impl_->game);
+    ReloadLibraryList(impl_->game);
 }
 
 void Game::OpenMemory() {

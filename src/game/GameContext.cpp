@@ -14,6 +14,7 @@ GameContext::GameContext(Ports ports, std::filesystem::path workDir)
     : ports(ports),
       workDir(std::move(workDir)),
       board(ports.view),
+      catalogue(LibraryFolder()),
       speech(ports.speech, ports.dialogs, ports.view),
       music(ports.music, ports.dialogs, this->workDir / kMusicFolder),
       memory(QString::fromStdU16String(MemoryFile().u16string())) {}

@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "game/ReadAloud.h"
 #include "game/Setup.h"
+#include "library/Catalogue.h"
 #include "memory/MemoryStore.h"
 #include "records/ScoreBook.h"
 #include "settings/SettingsStore.h"
@@ -30,6 +31,8 @@ struct GameContext {
     SettingsStore settingsStore;
     // Config.ini was there at start-up but could not be read: it is not written until it reads.
     bool settingsUnread = false;
+    // Lib/词库列表.ini, read at start-up; the library list shows it.
+    Catalogue catalogue;
     Setup setup;
     // Set once the start-up settings load has got far enough for the option handlers' sounds.
     bool settingsLoaded = false;

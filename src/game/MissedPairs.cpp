@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/ByteText.h"
-#include "game/CatalogueReload.h"
+#include "game/LibraryList.h"
 #include "game/Messages.h"
 #include "game/PairTest.h"
 #include "library/WordLibrary.h"
@@ -62,7 +62,7 @@ void SaveMissedWords(GameContext& game, bool finished) {
     const LineList missed = std::exchange(state.missedLines, {});
     state.cleanLines.clear();
     if (missed.empty() && learnt.empty()) return;
-    const auto change = UpdateMissedWords(game.LibraryFolder(), missed, learnt);
+    const auto change = UpdateMissedWords(game.catalogue, missed, learnt);
     if (!change) {
         game.AppendMessage(Texts().missedWordsSaveFailed);
         return;
@@ -70,7 +70,7 @@ void SaveMissedWords(GameContext& game, bool finished) {
     if (change->added > 0 || change->removed > 0) {
         game.AppendMessage(MissedWordsText(change->added, change->removed));
     }
-    if (change->added > 0) ReloadCatalogue(game);
+    if (change->added > 0) ShowLibraryList(game);
 }
 
 }  // namespace glossimo

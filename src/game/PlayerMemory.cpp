@@ -2,10 +2,9 @@
 
 #include "common/ByteText.h"
 #include "common/Gbk.h"
-#include "game/CatalogueReload.h"
 #include "game/DailyReview.h"
+#include "game/LibraryList.h"
 #include "game/MemoryTexts.h"
-#include "library/CatalogueEntry.h"
 
 namespace glossimo {
 namespace {
@@ -36,7 +35,7 @@ QString RatedLibrary(const GameContext& game) {
 // Like the missed-words library, the daily review joins the catalogue once, with the memory's
 // first cards; a player who takes it off the list later keeps it off.
 void AddDailyReviewToCatalogue(GameContext& game) {
-    if (AddToCatalogue(game.LibraryFolder(), DailyReviewName())) ReloadCatalogue(game);
+    AddToLibraryList(game, DailyReviewName());
 }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "game/RoundEnd.h"
 
-#include "game/CatalogueReload.h"
 #include "game/ChallengeFlow.h"
 #include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
+#include "game/LibraryList.h"
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
 #include "game/PlayerMemory.h"
@@ -23,7 +23,7 @@ void OfferTemporaryLibrary(GameContext& game) {
         dialogs.ErrorBox(Texts().temporarySaveFailed);
         return;
     }
-    if (firstSave && AddTemporaryLibraryToCatalogue(game.LibraryFolder())) ReloadCatalogue(game);
+    if (firstSave) AddToLibraryList(game, TemporaryLibraryName());
 }
 
 void CompleteChallenge(GameContext& game) {

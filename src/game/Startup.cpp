@@ -1,11 +1,11 @@
 #include "game/Startup.h"
 
 #include "game/ChallengeFlow.h"
+#include "game/LibraryList.h"
 #include "game/Messages.h"
 #include "game/SettingsTransfer.h"
 #include "game/SetupControls.h"
 #include "game/StatusPanels.h"
-#include "library/WordLibrary.h"
 #include "settings/Settings.h"
 
 namespace glossimo {
@@ -18,15 +18,12 @@ void LoadScoreBook(GameContext& game) {
 
 void LoadLibraryCatalogue(GameContext& game) {
     const int storedIndex = ReadSettings(game.settingsStore).wordLib;
-    std::optional<LineList> catalogue = LoadCatalogue(game.LibraryFolder());
-    if (!catalogue) {
+    if (!game.catalogue.Reload()) {
         game.ports.dialogs.ErrorBox(Texts().catalogueNotFound);
         return;
     }
-    game.setup.libraries = std::move(*catalogue);
-    SelectLibrary(game.setup, storedIndex);
-    game.ShowSetup();
-    ShowRecord(game);
+    game.setup.libraryIndex = storedIndex;
+    ShowLibraryList(game);
 }
 
 void FillLevelChoices(GameContext& game) {

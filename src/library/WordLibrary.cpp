@@ -4,7 +4,7 @@
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/TextFile.h"
-#include "library/CatalogueEntry.h"
+#include "library/ReservedNames.h"
 
 namespace glossimo {
 namespace {
@@ -49,20 +49,13 @@ std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
     return LoadLinesOfText(*path);
 }
 
-std::filesystem::path CatalogueFile(const std::filesystem::path& libFolder) {
-    return libFolder / u8"词库列表.ini";
-}
-
-std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder) {
-    return LoadLinesOfText(CatalogueFile(libFolder));
-}
-
 bool TemporaryLibraryExists(const std::filesystem::path& libFolder) {
     return IsPresent(libFolder / kTemporaryLibraryFile);
 }
 
-bool AddTemporaryLibraryToCatalogue(const std::filesystem::path& libFolder) {
-    return AddToCatalogue(libFolder, Utf8ToGbk("临时词库"));
+const std::string& TemporaryLibraryName() {
+    static const std::string name = Utf8ToGbk(kTemporaryLibraryUtf8);
+    return name;
 }
 
 bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines) {

@@ -27,23 +27,17 @@ WordPair SplitWordPair(std::string_view line);
 std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
                                                      std::string_view catalogueName);
 
-// Library files and the catalogue are GBK or UTF-8 (see TextFile.h); their lines come as
-// core text whatever the file's encoding.
+// Library files are GBK or UTF-8 (see TextFile.h); their lines come as core text whatever the
+// file's encoding.
 
 // The lines of the library file; nothing when the name is unsafe or the file unreadable.
 std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
                                         std::string_view catalogueName);
 
-// Lib/词库列表.ini.
-std::filesystem::path CatalogueFile(const std::filesystem::path& libFolder);
-
-// The catalogue, one library name per line; nothing when unreadable.
-std::optional<LineList> LoadCatalogue(const std::filesystem::path& libFolder);
-
 // Whether Lib/临时词库.ini is there (readable or not).
 bool TemporaryLibraryExists(const std::filesystem::path& libFolder);
-// Puts "临时词库" on the catalogue unless a line names it; false when that failed.
-bool AddTemporaryLibraryToCatalogue(const std::filesystem::path& libFolder);
+// Its catalogue name, "临时词库", as core text.
+const std::string& TemporaryLibraryName();
 
 // Writes the lines to Lib/临时词库.ini as GBK (see ToFileBytes), replacing it; false when the
 // write failed.

@@ -6,7 +6,6 @@
 #include "common/Gbk.h"
 #include "common/TextFile.h"
 #include "common/UnreadableFile.h"
-#include "library/CatalogueEntry.h"
 #include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
 
@@ -38,9 +37,10 @@ const std::string& MissedWordsLibraryName() {
     return name;
 }
 
-std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& libFolder,
-                                                   const LineList& missed, const LineList& learnt) {
-    const std::filesystem::path file = *LibraryFilePath(libFolder, MissedWordsLibraryName());
+std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const LineList& missed,
+                                                   const LineList& learnt) {
+    const std::filesystem::path file =
+        *LibraryFilePath(catalogue.LibraryFolder(), MissedWordsLibraryName());
     std::optional<TextLines> text = LoadTextLines(file);
     if (PresentButUnreadable(file, text)) return std::nullopt;
     const bool created = !text;
@@ -50,7 +50,7 @@ std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& 
     change.removed = RemoveLearnt(text->lines, learnt);
     if (change.added == 0 && change.removed == 0) return change;
     if (!SaveTextLines(file, text->lines, text->encoding)) return std::nullopt;
-    if (created) AddToCatalogue(libFolder, MissedWordsLibraryName());
+    if (created) catalogue.Add(MissedWordsLibraryName());
     return change;
 }
 

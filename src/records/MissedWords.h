@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/LineList.h"
+#include "library/Catalogue.h"
 
 namespace glossimo {
 
@@ -21,10 +22,11 @@ struct MissedWordsChange {
 
 // Appends the `missed` lines that the file lacks, in order and each once, then takes out
 // every line equal to one of `learnt`. The file keeps its encoding (GBK when it is created)
-// and is replaced atomically; a new file's name is appended to the catalogue. Nothing is
+// and is replaced atomically, in the catalogue's library folder; a new file's name is added to
+// the catalogue. Nothing is
 // written when nothing changes. Nothing is returned when the file is present but unreadable
 // (see PresentButUnreadable), or cannot be written.
-std::optional<MissedWordsChange> UpdateMissedWords(const std::filesystem::path& libFolder,
-                                                   const LineList& missed, const LineList& learnt);
+std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const LineList& missed,
+                                                   const LineList& learnt);
 
 }  // namespace glossimo

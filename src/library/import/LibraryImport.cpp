@@ -3,73 +3,15 @@
 #include <QString>
 #include <system_error>
 
-#include "common/ByteText.h"
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/MultiByte.h"
 #include "common/TextFile.h"
-#include "library/CatalogueEntry.h"
-#include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
 #include "library/import/WordImport.h"
 
 namespace glossimo {
 namespace {
-enum class NameState { Free, Taken, Unknown };
-
-NameState StateOf(const std::filesystem::path& libFolder, const LineList& catalogue,
-                  const std::string& name, std::string& problem) {
-    const auto file = LibraryFilePath(libFolder, name);
-    if (!file || IsReservedLibraryName(name)) return NameState::Taken;
-    for (const std::string& line : catalogue) {
-        if (Trim(line) == name) return NameState::Taken;
-    }
-    switch (CheckPresence(*file, problem)) {
-        case Presence::Absent:
-            return NameState::Free;
-        case Presence::Present:
-            return NameState::Taken;
-        case Presence::Unknown:
-            break;
-    }
-    return NameState::Unknown;
-}
-
-// The longest start of `name` whose UTF-8 form, with `suffix`, fits kLibraryNameBytes; spaces
-// and dots left at the cut go, as CleanLibraryName would take them.
-std::string CutToFit(std::string_view name, std::string_view suffix) {
-    std::string cut;
-    std::size_t bytes = suffix.size();
-    for (std::size_t at = 0; at < name.size();) {
-        const std::string_view character = name.substr(at, CharacterWidth(name, at));
-        bytes += static_cast<std::size_t>(GbkToUnicode(character).toUtf8().size());
-        if (bytes > kLibraryNameBytes) break;
-        cut += character;
-        at += character.size();
-    }
-    cut.erase(cut.find_last_not_of(" .") + 1);
-    return cut + std::string(suffix);
-}
-
-// "name", "name (2)", "name (3)"...: the first that no library, catalogue line or reserved
-// name holds. Nothing, with the system's reason, when the folder cannot be checked.
-std::optional<std::string> FreeName(const std::filesystem::path& libFolder,
-                                    const std::string& wished, std::string& problem) {
-    const LineList catalogue = LoadCatalogue(libFolder).value_or(LineList{});
-    for (int number = 1;; ++number) {
-        const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
-        const std::string name = CutToFit(wished, suffix);
-        switch (StateOf(libFolder, catalogue, name, problem)) {
-            case NameState::Free:
-                return name;
-            case NameState::Taken:
-                continue;
-            case NameState::Unknown:
-                return std::nullopt;
-        }
-    }
-}
-
 LineList LibraryLines(const std::vector<WordPair>& pairs) {
     LineList lines;
     lines.reserve(pairs.size());
@@ -77,13 +19,12 @@ LineList LibraryLines(const std::vector<WordPair>& pairs) {
     return lines;
 }
 
-bool WriteLibrary(const std::filesystem::path& libFolder, const std::string& name,
-                  const LineList& lines) {
+bool WriteLibrary(Catalogue& catalogue, const std::string& name, const LineList& lines) {
     std::error_code error;
-    std::filesystem::create_directories(libFolder, error);
-    const std::filesystem::path file = *LibraryFilePath(libFolder, name);
+    std::filesystem::create_directories(catalogue.LibraryFolder(), error);
+    const std::filesystem::path file = *LibraryFilePath(catalogue.LibraryFolder(), name);
     if (!SaveTextLines(file, lines, TextEncoding::Gbk)) return false;
-    if (AddToCatalogue(libFolder, name)) return true;
+    if (catalogue.Add(name)) return true;
     std::filesystem::remove(file, error);
     return false;
 }
@@ -153,27 +94,28 @@ ReadImport ReadForImport(const std::filesystem::path& source,
     return read;
 }
 
-ImportOutcome WriteImport(const std::filesystem::path& libFolder,
-                          const std::filesystem::path& source, std::string_view name,
-                          ReadImport read) {
+ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& source,
+                          std::string_view name, ReadImport read) {
     using Status = ImportOutcome::Status;
     ImportOutcome outcome = std::move(read.outcome);
     if (outcome.status != Status::Imported) return outcome;
     const std::string wished = CleanLibraryName(name.empty() ? BaseName(source) : name);
-    const std::optional<std::string> free = FreeName(libFolder, wished, outcome.problem);
+    catalogue.Refresh();
+    const std::optional<std::string> free = catalogue.FreeName(wished, outcome.problem);
     if (!free) {
         outcome.status = Status::NameFailed;
         return outcome;
     }
     outcome.library = *free;
-    const bool written = WriteLibrary(libFolder, outcome.library, LibraryLines(read.pairs));
+    const bool written = WriteLibrary(catalogue, outcome.library, LibraryLines(read.pairs));
     outcome.status = written ? Status::Imported : Status::WriteFailed;
     return outcome;
 }
 
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, std::string_view name) {
-    return WriteImport(libFolder, source, name, ReadForImport(source));
+    Catalogue catalogue(libFolder);
+    return WriteImport(catalogue, source, name, ReadForImport(source));
 }
 
 }  // namespace glossimo

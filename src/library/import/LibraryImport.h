@@ -8,13 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "library/Catalogue.h"
 #include "library/import/ImportedWords.h"
 
 namespace glossimo {
-
-// A library's name takes at most this many bytes in UTF-8, " (2)" included: with ".ini" and
-// the temporary file's suffix it stays below the 255 bytes a file name may take.
-inline constexpr std::size_t kLibraryNameBytes = 240;
 
 // Larger files, or files of more pairs, are refused.
 inline constexpr std::uintmax_t kImportBytesLimit = 50 * 1024 * 1024;
@@ -43,9 +40,7 @@ struct ImportOutcome {
 // Imports the file `source` (see ImportWords) as a new library Lib/<name>.ini in library
 // lines, GBK where every character fits (see ToFileBytes), and appends the name to the
 // catalogue. `name` (core text) is the wished-for name; empty takes the file's base name.
-// The name is cleaned (see CleanLibraryName) and never replaces an existing library, a name
-// the catalogue holds, or a name the game writes itself (see IsReservedLibraryName):
-// "<name> (2)", "(3)" and so on are tried instead, cut so that the suffix fits as well. A file
+// The name is cleaned (see CleanLibraryName) and made free (see Catalogue::FreeName). A file
 // over kImportBytesLimit, over kImportPairsLimit pairs, or no word list at all is refused; a
 // library folder that cannot be checked fails with the system's reason. Nothing is written
 // unless the import succeeds.
@@ -65,10 +60,11 @@ struct ReadImport {
 // run on another thread. `onPhase` hears Reading and Decoding as each starts.
 ReadImport ReadForImport(const std::filesystem::path& source,
                          const std::function<void(ImportPhase)>& onPhase = {});
-// The writing half of ImportLibrary, for a file that ReadForImport has read.
-ImportOutcome WriteImport(const std::filesystem::path& libFolder,
-                          const std::filesystem::path& source, std::string_view name,
-                          ReadImport read);
+// The writing half of ImportLibrary, for a file that ReadForImport has read, into the
+// catalogue's library folder. The catalogue is refreshed, not read again, so that a run of
+// imports reads it once and leaves its names up to date.
+ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& source,
+                          std::string_view name, ReadImport read);
 
 // The name without what a file name cannot hold ("/", "\", ":", "*", "?", "\"", "<", ">",
 // "|" and control characters), without surrounding spaces and dots, and cut to

@@ -11,6 +11,7 @@
 #include "common/Gbk.h"
 #include "game/BoardCell.h"
 #include "game/Messages.h"
+#include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 #include "ui/CellPanel.h"
 #include "ui/ClickLabel.h"
@@ -78,11 +79,11 @@ TEST_F(CellText, LatinLettersComeFromALatinFaceAndChineseFromTheChineseFace) {
 // Every word and meaning of the libraries a new player gets shows whole in its cell: long
 // phrases and meanings wrap, none is cut at the bottom, no English word is split.
 TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
-    const std::optional<LineList> catalogue = LoadCatalogue(ShippedLibFolder());
-    ASSERT_TRUE(catalogue.has_value());
+    Catalogue catalogue(ShippedLibFolder());
+    ASSERT_TRUE(catalogue.Reload());
     std::vector<std::string> cut;
     int placed = 0;
-    for (const std::string& name : *catalogue) {
+    for (const std::string& name : catalogue.Names()) {
         const std::optional<LineList> lines = LoadWordLibrary(ShippedLibFolder(), name);
         ASSERT_TRUE(lines.has_value()) << Readable(name);
         for (const std::string& line : *lines) {
@@ -104,10 +105,10 @@ TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
 TEST(MessageAreaText, LongestMessagesShowWhole) {
     RegisterFontSubstitutes();
     MessageArea area(nullptr);
-    const std::optional<LineList> catalogue = LoadCatalogue(ShippedLibFolder());
-    ASSERT_TRUE(catalogue.has_value());
+    Catalogue catalogue(ShippedLibFolder());
+    ASSERT_TRUE(catalogue.Reload());
     std::vector<std::string> messages{Texts().firstStartHint};
-    for (const std::string& name : *catalogue) {
+    for (const std::string& name : catalogue.Names()) {
         messages.push_back(FinalResultText(name, {99999, 2160, 2160, 99999}));
     }
     for (const std::string& message : messages) {

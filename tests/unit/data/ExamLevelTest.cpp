@@ -13,6 +13,7 @@
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/LineList.h"
+#include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
@@ -50,10 +51,10 @@ class ExamLevelTest : public ::testing::Test {
     void SetUp() override {
         juniorHigh_ = LoadWordList("junior-high.txt");
         cetFour_ = LoadWordList("cet4.txt");
-        const std::optional<LineList> catalogue = LoadCatalogue(test::ShippedLibFolder());
-        ASSERT_TRUE(catalogue.has_value());
+        Catalogue catalogue(test::ShippedLibFolder());
+        ASSERT_TRUE(catalogue.Reload());
         const std::string bandFour = Utf8ToGbk("四级");
-        for (const std::string& name : *catalogue) {
+        for (const std::string& name : catalogue.Names()) {
             if (!Trim(name).starts_with(bandFour)) continue;
             const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
             ASSERT_TRUE(lines.has_value()) << test::Readable(name);

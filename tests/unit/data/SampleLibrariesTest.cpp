@@ -12,6 +12,7 @@
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/LineList.h"
+#include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
@@ -33,10 +34,10 @@ struct Library {
 class SampleLibrariesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<LineList> catalogue = LoadCatalogue(test::ShippedLibFolder());
-        ASSERT_TRUE(catalogue.has_value()) << "no catalogue in " << test::ShippedLibFolder();
-        ASSERT_FALSE(catalogue->empty());
-        catalogue_ = *catalogue;
+        Catalogue catalogue(test::ShippedLibFolder());
+        ASSERT_TRUE(catalogue.Reload()) << "no catalogue in " << test::ShippedLibFolder();
+        ASSERT_FALSE(catalogue.Names().empty());
+        catalogue_ = catalogue.Names();
         for (const std::string& name : catalogue_) {
             const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
             if (lines.has_value()) {

@@ -98,16 +98,6 @@ TEST_F(LibraryFilesTest, NameLeadingOutOfTheFolderReadsNothing) {
     EXPECT_FALSE(LoadWordLibrary(Lib(), "../secret").has_value());
 }
 
-TEST_F(LibraryFilesTest, CatalogueKeepsBlankItemsInFileOrder) {
-    WriteBytes(Lib() / u8"词库列表.ini", Utf8ToGbk("基础词汇\r\n\r\n 短语 \r\nzeta\r\n"));
-    EXPECT_EQ(LoadCatalogue(Lib()),
-              (LineList{Utf8ToGbk("基础词汇"), "", Utf8ToGbk(" 短语 "), "zeta"}));
-}
-
-TEST_F(LibraryFilesTest, MissingCatalogueGivesNothing) {
-    EXPECT_FALSE(LoadCatalogue(Lib()).has_value());
-}
-
 TEST_F(LibraryFilesTest, TemporaryLibraryReplacesTheFileWithCrLfLines) {
     const std::filesystem::path file = Lib() / u8"临时词库.ini";
     WriteBytes(file, "old/content\r\nmore/lines\r\n");

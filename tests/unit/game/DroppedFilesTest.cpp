@@ -32,6 +32,18 @@ TEST_F(DroppedFilesTest, ImportsEachFileReportsAndSelectsTheLastOne) {
     EXPECT_EQ(ReadText("Lib/fruit.ini"), "apple/苹果\r\n");
 }
 
+// Another program added to the catalogue after start-up, unannounced: its name is neither
+// taken again nor lost, and the list shows it.
+TEST_F(DroppedFilesTest, KeepsWhatAnotherProgramAddedToTheCatalogue) {
+    StartGame();
+    WriteCatalogue({"基础", "fruit"});
+    TheGame().FilesDropped({Source("fruit.csv", "apple,苹果\n")});
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\nfruit\r\nfruit (2)\r\n");
+    EXPECT_EQ(TheGame().CurrentSetup().libraries,
+              (LineList{Utf8ToGbk("基础"), "fruit", "fruit (2)"}));
+    EXPECT_EQ(SelectedLibrary(), "fruit (2)");
+}
+
 TEST_F(DroppedFilesTest, AFailedFileIsReportedInTheErrorColour) {
     StartGame();
     TheGame().FilesDropped({Source("words.txt", "a/甲\n"), Root() / "missing.csv"});

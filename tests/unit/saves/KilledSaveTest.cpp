@@ -11,7 +11,7 @@
 #include "SaveKiller.h"
 #include "TempFolder.h"
 #include "common/FileIo.h"
-#include "library/CatalogueEntry.h"
+#include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 #include "records/HistoryFile.h"
 #include "records/MissedWords.h"
@@ -112,15 +112,17 @@ SaveContent MissedWordsSaves(const std::filesystem::path& folder) {
     const std::filesystem::path libFolder = folder / kLibraryFolder;
     std::filesystem::create_directories(libFolder);
     return AddsTo(*LibraryFilePath(libFolder, MissedWordsLibraryName()),
-                  LinesText(ManyLines("old")),
-                  [libFolder] { UpdateMissedWords(libFolder, {"new/\xD0\xC2"}, {}); });
+                  LinesText(ManyLines("old")), [libFolder] {
+                      Catalogue catalogue(libFolder);
+                      UpdateMissedWords(catalogue, {"new/\xD0\xC2"}, {});
+                  });
 }
 
 SaveContent CatalogueSaves(const std::filesystem::path& folder) {
     const std::filesystem::path libFolder = folder / kLibraryFolder;
     std::filesystem::create_directories(libFolder);
-    return AddsTo(CatalogueFile(libFolder), LinesText(ManyLines("name")),
-                  [libFolder] { AddToCatalogue(libFolder, "new"); });
+    return AddsTo(Catalogue(libFolder).File(), LinesText(ManyLines("name")),
+                  [libFolder] { Catalogue(libFolder).Add("new"); });
 }
 
 // Every file the game replaces; a file the game learns to write joins with one row.

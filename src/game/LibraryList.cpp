@@ -1,0 +1,25 @@
+#include "game/LibraryList.h"
+
+#include "game/SetupControls.h"
+#include "game/StatusPanels.h"
+
+namespace glossimo {
+
+void ShowLibraryList(GameContext& game, std::optional<std::string_view> select) {
+    Setup& setup = game.setup;
+    setup.libraries = game.catalogue.Names();
+    const std::optional<int> selected = select ? game.catalogue.Find(*select) : std::nullopt;
+    SelectLibrary(setup, select ? selected.value_or(-1) : setup.libraryIndex);
+    game.ShowSetup();
+    ShowRecord(game);
+}
+
+void ReloadLibraryList(GameContext& game) {
+    if (game.catalogue.Reload()) ShowLibraryList(game);
+}
+
+void AddToLibraryList(GameContext& game, std::string_view name) {
+    if (game.catalogue.Add(name)) ShowLibraryList(game);
+}
+
+}  // namespace glossimo

@@ -1,0 +1,135 @@
+#include "library/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "common/Gbk.h"
+
+namespace glossimo {
+namespace {
+
+class CatalogueTest : public test::TempFolderTest {
+  protected:
+    void SetUp() override { std::filesystem::create_directory(Lib()); }
+    std::filesystem::path Lib() const { return Root() / "Lib"; }
+    std::filesystem::path File() const { return Lib() / u8"词库列表.ini"; }
+};
+
+TEST_F(CatalogueTest, KeepsBlankItemsInFileOrder) {
+    WriteBytes(File(), Utf8ToGbk("基础词汇\r\n\r\n 短语 \r\nzeta\r\n"));
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Reload());
+    EXPECT_EQ(catalogue.Names(),
+              (LineList{Utf8ToGbk("基础词汇"), "", Utf8ToGbk(" 短语 "), "zeta"}));
+}
+
+TEST_F(CatalogueTest, MissingCatalogueReadsNoNames) {
+    Catalogue catalogue(Lib());
+    EXPECT_FALSE(catalogue.Reload());
+    EXPECT_TRUE(catalogue.Names().empty());
+}
+
+TEST_F(CatalogueTest, FindsTheLastItemOfANameWithSpacesAside) {
+    WriteBytes(File(), "alpha\r\n beta \r\ngamma\r\nbeta\r\n");
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Reload());
+    EXPECT_EQ(catalogue.Find("beta"), 3);
+    EXPECT_EQ(catalogue.Find(" alpha"), 0);
+    EXPECT_EQ(catalogue.Find("delta"), std::nullopt);
+}
+
+TEST_F(CatalogueTest, AddAppendsANameOnceAndKeepsTheFileEncoding) {
+    WriteBytes(File(),
+               "\xEF\xBB\xBF"
+               "alpha\r\n");
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Add(Utf8ToGbk("错词本")));
+    ASSERT_TRUE(catalogue.Add(" " + Utf8ToGbk("错词本") + " "));
+    EXPECT_EQ(ReadBytes(File()),
+              "\xEF\xBB\xBF"
+              "alpha\r\n错词本\r\n");
+    EXPECT_EQ(catalogue.Names(), (LineList{"alpha", Utf8ToGbk("错词本")}));
+}
+
+TEST_F(CatalogueTest, AddCreatesAMissingCatalogueInGbk) {
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Add(Utf8ToGbk("临时词库")));
+    EXPECT_EQ(ReadBytes(File()), Utf8ToGbk("临时词库") + "\r\n");
+}
+
+TEST_F(CatalogueTest, AddLeavesAnUnreadableCatalogueAlone) {
+    std::filesystem::create_directory(File());
+    Catalogue catalogue(Lib());
+    EXPECT_FALSE(catalogue.Add("new"));
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+// Another program (an import from the command line) may add to the file after it was read:
+// its line must survive the next addition.
+TEST_F(CatalogueTest, AddKeepsALineWrittenAfterTheRead) {
+    WriteBytes(File(), "alpha\r\n");
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Reload());
+    WriteBytes(File(), "alpha\r\nfrom elsewhere\r\n");
+    ASSERT_TRUE(catalogue.Add("new"));
+    EXPECT_EQ(ReadBytes(File()), "alpha\r\nfrom elsewhere\r\nnew\r\n");
+    EXPECT_EQ(catalogue.Names(), (LineList{"alpha", "from elsewhere", "new"}));
+}
+
+// A file of the same size and time is taken as unchanged: the names are not read again.
+TEST_F(CatalogueTest, RefreshKeepsTheNamesOfAnUnchangedFile) {
+    WriteBytes(File(), "alpha\r\n");
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Reload());
+    const auto written = std::filesystem::last_write_time(File());
+    WriteBytes(File(), "omega\r\n");
+    std::filesystem::last_write_time(File(), written);
+    ASSERT_TRUE(catalogue.Refresh());
+    EXPECT_EQ(catalogue.Names(), LineList{"alpha"});
+    ASSERT_TRUE(catalogue.Reload());
+    EXPECT_EQ(catalogue.Names(), LineList{"omega"});
+}
+
+struct FreeNameCase {
+    const char* name;
+    std::string catalogue;    // the catalogue's bytes
+    const char* libraryFile;  // a library file in the folder, or none
+    std::string wished;
+    std::string expected;
+};
+
+class FreeNameTest : public CatalogueTest, public ::testing::WithParamInterface<FreeNameCase> {};
+
+TEST_P(FreeNameTest, TakesTheFirstNameNothingHolds) {
+    WriteBytes(File(), GetParam().catalogue);
+    if (GetParam().libraryFile != nullptr) WriteBytes(Lib() / GetParam().libraryFile, "a/b");
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Reload());
+    std::string problem;
+    EXPECT_EQ(catalogue.FreeName(GetParam().wished, problem), GetParam().expected);
+    EXPECT_EQ(problem, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, FreeNameTest,
+    ::testing::Values(
+        FreeNameCase{"Free", "alpha\r\n", nullptr, "words", "words"},
+        FreeNameCase{"OnTheList", "alpha\r\n words \r\n", nullptr, "words", "words (2)"},
+        FreeNameCase{"ListedTwice", "words\r\nwords (2)\r\n", nullptr, "words", "words (3)"},
+        FreeNameCase{"FileWithoutListItem", "alpha\r\n", "words.ini", "words", "words (2)"},
+        FreeNameCase{"Reserved", "alpha\r\n", nullptr, Utf8ToGbk("今日复习"),
+                     Utf8ToGbk("今日复习") + " (2)"},
+        FreeNameCase{"CutToFitTheSuffix", std::string(240, 'x') + "\r\n", nullptr,
+                     std::string(240, 'x'), std::string(236, 'x') + " (2)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, FreeNameGivesTheReasonWhenTheFolderCannotBeChecked) {
+    MakePathObstacles();
+    Catalogue catalogue(Root() / "loop" / "Lib");
+    std::string problem;
+    EXPECT_EQ(catalogue.FreeName("words", problem), std::nullopt);
+    EXPECT_NE(problem, "");
+}
+
+}  // namespace
+}  // namespace glossimo
