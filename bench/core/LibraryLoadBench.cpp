@@ -15,7 +15,7 @@ namespace {
 void BM_LoadWordLibrary(benchmark::State& state) {
     const LargeLibrary& library = LargeLibrary::Get();
     for (auto _ : state) {
-        auto lines = LoadWordLibrary(library.LibFolder(), LargeLibrary::kName);
+        auto lines = LoadWordLibrary(library.LibFolder(), QString::fromUtf8(LargeLibrary::kName));
         if (!lines || lines->size() != LargeLibrary::kLines) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(lines);
     }

@@ -129,4 +129,27 @@ bool SaveTextLines(const std::filesystem::path& path, const LineList& lines,
     return WriteFileAtomically(path, ToFileBytes(JoinLines(lines), encoding));
 }
 
+std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path) {
+    const std::optional<TextLines> text = LoadTextLines(path);
+    if (!text) return std::nullopt;
+    TextDocument document;
+    document.encoding = text->encoding;
+    for (const std::string& line : text->lines) {
+        const QString decoded = GbkToUnicode(line);
+        document.lines.append(decoded);
+        document.readBytes.insert(decoded, line);
+    }
+    return document;
+}
+
+bool SaveTextDocument(const std::filesystem::path& path, const TextDocument& document) {
+    LineList lines;
+    lines.reserve(static_cast<std::size_t>(document.lines.size()));
+    for (const QString& line : document.lines) {
+        const auto read = document.readBytes.constFind(line);
+        lines.push_back(read != document.readBytes.cend() ? *read : UnicodeToGbk(line));
+    }
+    return SaveTextLines(path, lines, document.encoding);
+}
+
 }  // namespace glossimo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,5 +60,21 @@ std::optional<TextLines> LoadTextLines(const std::filesystem::path& path);
 
 // Every line followed by CR LF, in `encoding`, replacing the file atomically; false on failure.
 bool SaveTextLines(const std::filesystem::path& path, const LineList& lines, TextEncoding encoding);
+
+// A text file's lines as text, decoded as LoadTextLines reads them. Each line keeps the bytes
+// it was read from, so that SaveTextDocument writes an unchanged line back byte for byte, even
+// one whose bytes decode to a replacement character.
+struct TextDocument {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Gbk;
+    QHash<QString, std::string> readBytes;  // core text of each line as read, by its text
+};
+
+// Nothing when the file cannot be read.
+std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path);
+
+// As SaveTextLines: a line still holding the text it was read with is written as it was read,
+// any other line encoded anew.
+bool SaveTextDocument(const std::filesystem::path& path, const TextDocument& document);
 
 }  // namespace glossimo

@@ -1,19 +1,16 @@
 #include "library/Catalogue.h"
 
-#include <QString>
 #include <system_error>
 
-#include "common/ByteText.h"
 #include "common/FileIo.h"
-#include "common/Gbk.h"
-#include "common/MultiByte.h"
+#include "common/PlainText.h"
 #include "common/UnreadableFile.h"
 #include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {
 namespace {
-const LineList kNoNames;
+const QStringList kNoNames;
 
 enum class NameState { Free, Taken, Unknown };
 }  // namespace
@@ -37,7 +34,7 @@ std::optional<Catalogue::Stamp> Catalogue::CurrentStamp() const {
 bool Catalogue::Reload() {
     // The stamp is taken before the read, so that a change made during it is seen next time.
     readStamp_ = CurrentStamp();
-    text_ = LoadTextLines(File());
+    text_ = LoadTextDocument(File());
     return text_.has_value();
 }
 
@@ -46,22 +43,21 @@ bool Catalogue::Refresh() {
     return Reload();
 }
 
-const LineList& Catalogue::Names() const {
+const QStringList& Catalogue::Names() const {
     return text_ ? text_->lines : kNoNames;
 }
 
-std::optional<int> Catalogue::Find(std::string_view name) const {
-    const std::string wanted = Trim(name);
-    const LineList& names = Names();
-    for (int at = static_cast<int>(names.size()) - 1; at >= 0; --at) {
-        if (Trim(names[static_cast<std::size_t>(at)]) == wanted) return at;
+std::optional<int> Catalogue::Find(const QString& name) const {
+    const QString wanted = TrimPlain(name);
+    const QStringList& names = Names();
+    for (auto at = names.size() - 1; at >= 0; --at) {
+        if (TrimPlain(names[at]) == wanted) return static_cast<int>(at);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> Catalogue::FreeName(std::string_view wished,
-                                               std::string& problem) const {
-    const auto stateOf = [&](const std::string& name) {
+std::optional<QString> Catalogue::FreeName(const QString& wished, std::string& problem) const {
+    const auto stateOf = [&](const QString& name) {
         const std::optional<std::filesystem::path> file = LibraryFilePath(libFolder_, name);
         if (!file || IsReservedLibraryName(name) || Find(name)) return NameState::Taken;
         switch (CheckPresence(*file, problem)) {
@@ -75,8 +71,8 @@ std::optional<std::string> Catalogue::FreeName(std::string_view wished,
         return NameState::Unknown;
     };
     for (int number = 1;; ++number) {
-        const std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
-        const std::string name = CutToFit(wished, suffix);
+        const QString suffix = number == 1 ? QString() : QStringLiteral(" (%1)").arg(number);
+        const QString name = CutToFit(wished, suffix);
         switch (stateOf(name)) {
             case NameState::Free:
                 return name;
@@ -88,31 +84,34 @@ std::optional<std::string> Catalogue::FreeName(std::string_view wished,
     }
 }
 
-bool Catalogue::Add(std::string_view name) {
+bool Catalogue::Add(const QString& name) {
     Refresh();
     const std::filesystem::path file = File();
     if (PresentButUnreadable(file, text_)) return false;
     if (Find(name)) return true;
-    TextLines changed = text_.value_or(TextLines{});
-    changed.lines.emplace_back(name);
-    if (!SaveTextLines(file, changed.lines, changed.encoding)) return false;
+    TextDocument changed = text_.value_or(TextDocument{});
+    changed.lines.append(name);
+    if (!SaveTextDocument(file, changed)) return false;
     readStamp_ = CurrentStamp();
     text_ = std::move(changed);
     return true;
 }
 
-std::string CutToFit(std::string_view name, std::string_view suffix) {
-    std::string cut;
-    std::size_t bytes = suffix.size();
-    for (std::size_t at = 0; at < name.size();) {
-        const std::string_view character = name.substr(at, CharacterWidth(name, at));
-        bytes += static_cast<std::size_t>(GbkToUnicode(character).toUtf8().size());
+QString CutToFit(const QString& name, const QString& suffix) {
+    auto bytes = static_cast<std::size_t>(suffix.toUtf8().size());
+    qsizetype end = 0;
+    while (end < name.size()) {
+        // A character outside the basic plane takes two QChars; it is kept or cut whole.
+        const bool pair =
+            name[end].isHighSurrogate() && end + 1 < name.size() && name[end + 1].isLowSurrogate();
+        const qsizetype width = pair ? 2 : 1;
+        bytes += static_cast<std::size_t>(name.mid(end, width).toUtf8().size());
         if (bytes > kLibraryNameBytes) break;
-        cut += character;
-        at += character.size();
+        end += width;
     }
-    cut.erase(cut.find_last_not_of(" .") + 1);
-    return cut + std::string(suffix);
+    QString cut = name.left(end);
+    while (cut.endsWith(u' ') || cut.endsWith(u'.')) cut.chop(1);
+    return cut + suffix;
 }
 
 }  // namespace glossimo

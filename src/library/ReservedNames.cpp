@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
-#include "common/ByteText.h"
 #include "common/Gbk.h"
+#include "common/PlainText.h"
 
 namespace glossimo {
 
+bool IsReservedLibraryName(const QString& name) {
+    static const std::array<QString, 4> kNames = {
+        QString::fromUtf8(kTemporaryLibraryUtf8), QString::fromUtf8(kMissedWordsLibraryUtf8),
+        QString::fromUtf8(kCatalogueUtf8), QString::fromUtf8(kDailyReviewUtf8)};
+    return std::find(kNames.begin(), kNames.end(), TrimPlain(name)) != kNames.end();
+}
+
 bool IsReservedLibraryName(std::string_view coreName) {
-    static const std::array<std::string, 4> kNames = {
-        Utf8ToGbk(kTemporaryLibraryUtf8), Utf8ToGbk(kMissedWordsLibraryUtf8),
-        Utf8ToGbk(kCatalogueUtf8), Utf8ToGbk(kDailyReviewUtf8)};
-    const std::string name = Trim(coreName);
-    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+    return IsReservedLibraryName(GbkToUnicode(coreName));
 }
 
 }  // namespace glossimo

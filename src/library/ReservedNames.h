@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string_view>
 
 namespace glossimo {
@@ -12,8 +13,9 @@ inline constexpr std::string_view kMissedWordsLibraryUtf8 = "错词本";
 inline constexpr std::string_view kCatalogueUtf8 = "词库列表";
 inline constexpr std::string_view kDailyReviewUtf8 = "今日复习";
 
-// True when the (trimmed) core-text name is one of them: an import must never take it, or the
-// game would overwrite or prune the imported words.
-bool IsReservedLibraryName(std::string_view coreName);
+// True when the (trimmed) name is one of them: an import must never take it, or the game would
+// overwrite or prune the imported words.
+bool IsReservedLibraryName(const QString& name);
+bool IsReservedLibraryName(std::string_view coreName);  // the name as core text
 
 }  // namespace glossimo

@@ -3,6 +3,7 @@
 #include "common/ByteText.h"
 #include "common/FileIo.h"
 #include "common/Gbk.h"
+#include "common/PlainText.h"
 #include "common/TextFile.h"
 #include "library/ReservedNames.h"
 
@@ -33,20 +34,31 @@ WordPair SplitWordPair(std::string_view line) {
 }
 
 std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
-                                                     std::string_view catalogueName) {
-    const std::string name = Trim(catalogueName);
-    if (name.empty()) return std::nullopt;
-    std::filesystem::path fileName = GbkFileName(name);
+                                                     const QString& catalogueName) {
+    const QString name = TrimPlain(catalogueName);
+    if (name.isEmpty()) return std::nullopt;
+    // The file is stored under the UTF-8 form of the name.
+    std::filesystem::path fileName(name.toStdString());
     if (!StaysInFolder(fileName)) return std::nullopt;
     fileName += ".ini";
     return libFolder / fileName;
 }
 
+std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
+                                                     std::string_view catalogueName) {
+    return LibraryFilePath(libFolder, GbkToUnicode(catalogueName));
+}
+
 std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
-                                        std::string_view catalogueName) {
+                                        const QString& catalogueName) {
     const std::optional<std::filesystem::path> path = LibraryFilePath(libFolder, catalogueName);
     if (!path) return std::nullopt;
     return LoadLinesOfText(*path);
+}
+
+std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
+                                        std::string_view catalogueName) {
+    return LoadWordLibrary(libFolder, GbkToUnicode(catalogueName));
 }
 
 bool TemporaryLibraryExists(const std::filesystem::path& libFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,12 +26,17 @@ WordPair SplitWordPair(std::string_view line);
 // Lib/<trimmed name>.ini. Nothing when the trimmed name is empty or would lead out of Lib
 // (an absolute name, or one with "/", "\" or ".." parts).
 std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
+                                                     const QString& catalogueName);
+// The same for a name as core text.
+std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
                                                      std::string_view catalogueName);
 
 // Library files are GBK or UTF-8 (see TextFile.h); their lines come as core text whatever the
 // file's encoding.
 
 // The lines of the library file; nothing when the name is unsafe or the file unreadable.
+std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
+                                        const QString& catalogueName);
 std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
                                         std::string_view catalogueName);
 

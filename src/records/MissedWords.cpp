@@ -50,7 +50,7 @@ std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const L
     change.removed = RemoveLearnt(text->lines, learnt);
     if (change.added == 0 && change.removed == 0) return change;
     if (!SaveTextLines(file, text->lines, text->encoding)) return std::nullopt;
-    if (created) catalogue.Add(MissedWordsLibraryName());
+    if (created) catalogue.Add(QString::fromUtf8(kMissedWordsLibraryUtf8));
     return change;
 }
 

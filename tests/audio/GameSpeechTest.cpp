@@ -18,8 +18,8 @@ class GameSpeechTest : public GameWithSpeechTest {
         if (QMediaDevices::audioOutputs().isEmpty()) {
             GTEST_SKIP() << "no sound output device; scripts/test starts a private sound server";
         }
-        std::vector<std::string> pairs = NumberedPairs();
-        pairs.back() = "look sth up./查阅";
+        QStringList pairs = NumberedPairs();
+        pairs.back() = QStringLiteral("look sth up./查阅");
         WriteWorkFolder(pairs);
     }
 

@@ -13,11 +13,11 @@ std::filesystem::path GameWithSpeechTest::Root() const {
     return folder_.path().toStdString();
 }
 
-std::vector<std::string> GameWithSpeechTest::NumberedPairs() {
+QStringList GameWithSpeechTest::NumberedPairs() {
     return PlayerFolder::NumberedLines(18, 10);
 }
 
-void GameWithSpeechTest::WriteWorkFolder(const std::vector<std::string>& pairs) {
+void GameWithSpeechTest::WriteWorkFolder(const QStringList& pairs) {
     const PlayerFolder player(Root());
     player.WriteCatalogue({"基础"});
     player.WriteLibrary("基础", pairs);

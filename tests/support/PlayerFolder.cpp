@@ -9,10 +9,15 @@
 namespace glossimo::test {
 namespace {
 
-std::string GbkLines(const std::vector<std::string>& utf8Lines) {
+std::string GbkLines(const QStringList& lines) {
     std::string bytes;
-    for (const std::string& line : utf8Lines) bytes += Utf8ToGbk(line) + "\r\n";
+    for (const QString& line : lines) bytes += UnicodeToGbk(line) + "\r\n";
     return bytes;
+}
+
+// The game stores a library under the UTF-8 form of its name.
+std::filesystem::path FileName(const QString& name) {
+    return std::filesystem::path(name.toStdString());
 }
 
 std::filesystem::path LibFolder() {
@@ -31,16 +36,15 @@ PlayerFolder::PlayerFolder(std::filesystem::path root) : root_(std::move(root)) 
     std::filesystem::create_directories(root_ / LibFolder());
 }
 
-std::filesystem::path PlayerFolder::LibFile(std::string_view name) const {
-    return root_ / LibFolder() / GbkFileName(Utf8ToGbk(std::string(name) + ".ini"));
+std::filesystem::path PlayerFolder::LibFile(const QString& name) const {
+    return root_ / LibFolder() / FileName(name + ".ini");
 }
 
-void PlayerFolder::WriteCatalogue(const std::vector<std::string>& names) const {
-    WriteFile(LibFolder() / GbkFileName(Utf8ToGbk("词库列表.ini")), GbkLines(names));
+void PlayerFolder::WriteCatalogue(const QStringList& names) const {
+    WriteFile(LibFolder() / FileName(QStringLiteral("词库列表.ini")), GbkLines(names));
 }
 
-void PlayerFolder::WriteLibrary(std::string_view name,
-                                const std::vector<std::string>& lines) const {
+void PlayerFolder::WriteLibrary(const QString& name, const QStringList& lines) const {
     WriteBytes(LibFile(name), GbkLines(lines));
 }
 
@@ -56,11 +60,11 @@ void PlayerFolder::WriteFile(const std::filesystem::path& relative, std::string_
     WriteBytes(root_ / relative, bytes);
 }
 
-std::vector<std::string> PlayerFolder::NumberedLines(int count, int first) {
-    std::vector<std::string> lines;
+QStringList PlayerFolder::NumberedLines(int count, int first) {
+    QStringList lines;
     for (int n = first; n < first + count; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        lines.push_back("word" + number + "/意思" + number);
+        const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        lines.append(QStringLiteral("word%1/意思%1").arg(number));
     }
     return lines;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "settings/Settings.h"
 
@@ -11,7 +11,7 @@ namespace glossimo::test {
 
 // A player's folder as the game finds it, written for a test or a benchmark: the catalogue and
 // the word libraries in Lib (GBK, every line ended by CR LF, as the game's own files are) and
-// the settings. Names and lines are given in UTF-8. Files are written with the standard library,
+// the settings. Names and lines are given as text. Files are written with the standard library,
 // so that the code under test never checks itself; a write that fails throws
 // std::runtime_error, which fails the test or stops the benchmark.
 class PlayerFolder {
@@ -21,19 +21,19 @@ class PlayerFolder {
 
     const std::filesystem::path& Root() const { return root_; }
     // Lib/<name>.ini, under the UTF-8 name the game stores it by.
-    std::filesystem::path LibFile(std::string_view name) const;
+    std::filesystem::path LibFile(const QString& name) const;
 
     // Lib/词库列表.ini, one name a line.
-    void WriteCatalogue(const std::vector<std::string>& names) const;
+    void WriteCatalogue(const QStringList& names) const;
     // Lib/<name>.ini, one "word/meaning" line each.
-    void WriteLibrary(std::string_view name, const std::vector<std::string>& lines) const;
+    void WriteLibrary(const QString& name, const QStringList& lines) const;
     // Config.ini, as the game writes it.
     void WriteSettings(const Settings& settings) const;
     // Any file below the folder, with exactly these bytes.
     void WriteFile(const std::filesystem::path& relative, std::string_view bytes) const;
 
     // "word01/意思01" ... `count` lines in order, from `first`.
-    static std::vector<std::string> NumberedLines(int count, int first = 1);
+    static QStringList NumberedLines(int count, int first = 1);
 
   private:
     std::filesystem::path root_;

@@ -24,7 +24,7 @@ bool WriteLibrary(Catalogue& catalogue, const std::string& name, const LineList&
     std::filesystem::create_directories(catalogue.LibraryFolder(), error);
     const std::filesystem::path file = *LibraryFilePath(catalogue.LibraryFolder(), name);
     if (!SaveTextLines(file, lines, TextEncoding::Gbk)) return false;
-    if (catalogue.Add(name)) return true;
+    if (catalogue.Add(GbkToUnicode(name))) return true;
     std::filesystem::remove(file, error);
     return false;
 }
@@ -67,7 +67,7 @@ std::string CleanLibraryName(std::string_view name) {
     }
     const size_t begin = clean.find_first_not_of(" .");
     if (begin == std::string::npos) return Utf8ToGbk("导入词库");
-    return CutToFit(std::string_view(clean).substr(begin), "");
+    return UnicodeToGbk(CutToFit(GbkToUnicode(std::string_view(clean).substr(begin)), {}));
 }
 
 ReadImport ReadForImport(const std::filesystem::path& source,
@@ -101,12 +101,12 @@ ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& sou
     if (outcome.status != Status::Imported) return outcome;
     const std::string wished = CleanLibraryName(name.empty() ? BaseName(source) : name);
     catalogue.Refresh();
-    const std::optional<std::string> free = catalogue.FreeName(wished, outcome.problem);
+    const std::optional<QString> free = catalogue.FreeName(GbkToUnicode(wished), outcome.problem);
     if (!free) {
         outcome.status = Status::NameFailed;
         return outcome;
     }
-    outcome.library = *free;
+    outcome.library = UnicodeToGbk(*free);
     const bool written = WriteLibrary(catalogue, outcome.library, LibraryLines(read.pairs));
     outcome.status = written ? Status::Imported : Status::WriteFailed;
     return outcome;

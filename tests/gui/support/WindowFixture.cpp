@@ -52,8 +52,9 @@ std::string WindowFixture::ReadFile(const std::filesystem::path& relative) const
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WindowFixture::WriteLibrary(std::string_view name, const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
+void WindowFixture::WriteLibrary(const QString& name, const QStringList& lines) {
+    for (const QString& text : lines) {
+        const std::string line = text.toStdString();
         const auto slash = line.find('/');
         partnerOf_[line.substr(0, slash)] = line.substr(slash + 1);
         partnerOf_[line.substr(slash + 1)] = line.substr(0, slash);
@@ -61,7 +62,7 @@ void WindowFixture::WriteLibrary(std::string_view name, const std::vector<std::s
     player_.WriteLibrary(name, lines);
 }
 
-void WindowFixture::WriteCatalogue(const std::vector<std::string>& names) const {
+void WindowFixture::WriteCatalogue(const QStringList& names) const {
     player_.WriteCatalogue(names);
 }
 
@@ -69,7 +70,7 @@ void WindowFixture::WriteSettings(const Settings& stored) const {
     player_.WriteSettings(stored);
 }
 
-std::vector<std::string> WindowFixture::NumberedLines(int count, int first) {
+QStringList WindowFixture::NumberedLines(int count, int first) {
     return PlayerFolder::NumberedLines(count, first);
 }
 

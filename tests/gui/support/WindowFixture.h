@@ -39,7 +39,8 @@ namespace glossimo::test {
 // The main window on fakes at its edges, in a fresh working folder with a scratch home.
 // The folder holds a catalogue of two libraries, "测试词库" (36 numbered pairs) and
 // "第二词库" (18), and a settings file that selects the first, with music and the
-// disappearance delay off. Texts are given in UTF-8.
+// disappearance delay off. The folder's names and lines are given as QString, other texts
+// in UTF-8.
 class WindowFixture : public ::testing::Test {
   protected:
     static constexpr const char* kLibrary = "测试词库";
@@ -51,11 +52,11 @@ class WindowFixture : public ::testing::Test {
     std::filesystem::path WorkDir() const { return folder_.path().toStdString(); }
     void WriteFile(const std::filesystem::path& relative, std::string_view bytes) const;
     std::string ReadFile(const std::filesystem::path& relative) const;
-    void WriteLibrary(std::string_view name, const std::vector<std::string>& lines);
-    void WriteCatalogue(const std::vector<std::string>& names) const;
+    void WriteLibrary(const QString& name, const QStringList& lines);
+    void WriteCatalogue(const QStringList& names) const;
     void WriteSettings(const Settings& stored) const;
     // "word01/意思01" ... in order, from `first`.
-    static std::vector<std::string> NumberedLines(int count, int first = 1);
+    static QStringList NumberedLines(int count, int first = 1);
 
     // Creates the window, runs its start-up and shows it.
     void Launch();

@@ -83,9 +83,9 @@ TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
     ASSERT_TRUE(catalogue.Reload());
     std::vector<std::string> cut;
     int placed = 0;
-    for (const std::string& name : catalogue.Names()) {
+    for (const QString& name : catalogue.Names()) {
         const std::optional<LineList> lines = LoadWordLibrary(ShippedLibFolder(), name);
-        ASSERT_TRUE(lines.has_value()) << Readable(name);
+        ASSERT_TRUE(lines.has_value()) << name.toStdString();
         for (const std::string& line : *lines) {
             const WordPair pair = SplitWordPair(line);
             for (const auto& [text, kind] : {std::pair{pair.word, CellRole::Word},
@@ -108,8 +108,8 @@ TEST(MessageAreaText, LongestMessagesShowWhole) {
     Catalogue catalogue(ShippedLibFolder());
     ASSERT_TRUE(catalogue.Reload());
     std::vector<std::string> messages{Texts().firstStartHint};
-    for (const std::string& name : catalogue.Names()) {
-        messages.push_back(FinalResultText(name, {99999, 2160, 2160, 99999}));
+    for (const QString& name : catalogue.Names()) {
+        messages.push_back(FinalResultText(UnicodeToGbk(name), {99999, 2160, 2160, 99999}));
     }
     for (const std::string& message : messages) {
         area.Show(GbkToUnicode(message), MessageArea::kInfoColour);

@@ -134,8 +134,8 @@ TEST_F(MainWindow, StartsWithAHiddenBoardAndTheSetupEnabled) {
 }
 
 TEST_F(MainWindow, ALongLibraryListOpensUnderItsBoxWithTwelveRowsInItsOwnColours) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 30; ++i) names.push_back("词库" + std::to_string(i));
+    QStringList names;
+    for (int i = 1; i <= 30; ++i) names.append(QStringLiteral("词库%1").arg(i));
     WriteCatalogue(names);
     Close();
     Launch();

@@ -11,8 +11,8 @@
 #include "ShippedLib.h"
 #include "common/ByteText.h"
 #include "common/FileIo.h"
-#include "common/Gbk.h"
 #include "common/LineList.h"
+#include "common/PlainText.h"
 #include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 
@@ -53,12 +53,11 @@ class ExamLevelTest : public ::testing::Test {
         cetFour_ = LoadWordList("cet4.txt");
         Catalogue catalogue(test::ShippedLibFolder());
         ASSERT_TRUE(catalogue.Reload());
-        const std::string bandFour = Utf8ToGbk("四级");
-        for (const std::string& name : catalogue.Names()) {
-            if (!Trim(name).starts_with(bandFour)) continue;
+        for (const QString& name : catalogue.Names()) {
+            if (!TrimPlain(name).startsWith(QStringLiteral("四级"))) continue;
             const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
-            ASSERT_TRUE(lines.has_value()) << test::Readable(name);
-            ExamLibrary library{test::Readable(name), {}};
+            ASSERT_TRUE(lines.has_value()) << name.toStdString();
+            ExamLibrary library{name.toStdString(), {}};
             for (const std::string& line : *lines) {
                 library.words.push_back(Trim(SplitWordPair(line).word));
             }

@@ -12,6 +12,8 @@
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/LineList.h"
+#include "common/PlainText.h"
+#include "common/TextFile.h"
 #include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 
@@ -26,7 +28,7 @@ constexpr size_t kMaxWordBytes = 26;
 constexpr size_t kMaxMeaningBytes = 26;
 
 struct Library {
-    std::string name;  // as the catalogue lists it, GBK
+    QString name;  // as the catalogue lists it
     LineList lines;
 };
 
@@ -38,28 +40,34 @@ class SampleLibrariesTest : public ::testing::Test {
         ASSERT_TRUE(catalogue.Reload()) << "no catalogue in " << test::ShippedLibFolder();
         ASSERT_FALSE(catalogue.Names().empty());
         catalogue_ = catalogue.Names();
-        for (const std::string& name : catalogue_) {
+        const std::optional<TextLines> file = LoadTextLines(catalogue.File());
+        ASSERT_TRUE(file.has_value());
+        catalogueBytes_ = file->lines;
+        for (const QString& name : catalogue_) {
             const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
             if (lines.has_value()) {
                 libraries_.push_back({name, *lines});
             } else {
-                withoutFile_.push_back(test::Readable(name));
+                withoutFile_.push_back(name.toStdString());
             }
         }
     }
 
-    LineList catalogue_;
+    QStringList catalogue_;
+    LineList catalogueBytes_;  // the catalogue's lines as the file holds them
     std::vector<Library> libraries_;
     std::vector<std::string> withoutFile_;  // catalogue names, readable
 };
 
 TEST_F(SampleLibrariesTest, CatalogueNamesEachLibraryOnceInCleanGbk) {
-    std::set<std::string> seen;
-    for (const std::string& name : catalogue_) {
-        SCOPED_TRACE(test::Readable(name));
-        EXPECT_TRUE(IsCleanGbk(name));
-        EXPECT_FALSE(Trim(name).empty()) << "a blank item would show as an empty choice";
-        EXPECT_TRUE(seen.insert(Trim(name)).second) << "listed twice";
+    for (const std::string& line : catalogueBytes_) {
+        EXPECT_TRUE(IsCleanGbk(line)) << test::Readable(line);
+    }
+    std::set<QString> seen;
+    for (const QString& name : catalogue_) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(TrimPlain(name).isEmpty()) << "a blank item would show as an empty choice";
+        EXPECT_TRUE(seen.insert(TrimPlain(name)).second) << "listed twice";
     }
 }
 
@@ -72,7 +80,7 @@ TEST_F(SampleLibrariesTest, EveryLineSurvivesTheRoundTripThroughUnicode) {
     for (const Library& library : libraries_) {
         for (size_t i = 0; i < library.lines.size(); ++i) {
             EXPECT_TRUE(IsCleanGbk(library.lines[i]))
-                << test::Readable(library.name) << " line " << i + 1;
+                << library.name.toStdString() << " line " << i + 1;
         }
     }
 }
@@ -81,7 +89,7 @@ TEST_F(SampleLibrariesTest, EveryLineIsOneWordAndOneMeaning) {
     for (const Library& library : libraries_) {
         for (size_t i = 0; i < library.lines.size(); ++i) {
             EXPECT_TRUE(test::HoldsOnePair(library.lines[i]))
-                << test::Readable(library.name) << " line " << i + 1 << ": "
+                << library.name.toStdString() << " line " << i + 1 << ": "
                 << test::Readable(library.lines[i]);
         }
     }
@@ -91,7 +99,7 @@ TEST_F(SampleLibrariesTest, EveryLineIsOneWordAndOneMeaning) {
 // same pair twice on one board.
 TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
     for (const Library& library : libraries_) {
-        SCOPED_TRACE(test::Readable(library.name));
+        SCOPED_TRACE(library.name.toStdString());
         EXPECT_GE(library.lines.size(), kPairsPerRound);
         std::set<std::string> seen;
         for (const std::string& line : library.lines) {
@@ -105,7 +113,7 @@ TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
 TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
     for (const Library& library : libraries_) {
         EXPECT_EQ(library.lines.size() % kPairsPerRound, 0u)
-            << test::Readable(library.name) << " has " << library.lines.size() << " lines";
+            << library.name.toStdString() << " has " << library.lines.size() << " lines";
     }
 }
 
@@ -113,7 +121,7 @@ TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
 // board: the player can only guess which meaning belongs to which word.
 TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
     for (const Library& library : libraries_) {
-        SCOPED_TRACE(test::Readable(library.name));
+        SCOPED_TRACE(library.name.toStdString());
         std::map<std::string, std::string> lineOfWord;
         std::map<QString, std::string> lineOfSense;
         for (const std::string& line : library.lines) {
@@ -134,9 +142,9 @@ TEST_F(SampleLibrariesTest, EveryWordAndMeaningFitsItsCell) {
         for (const std::string& line : library.lines) {
             const WordPair pair = SplitWordPair(line);
             EXPECT_LE(pair.word.size(), kMaxWordBytes)
-                << test::Readable(library.name) << ": " << test::Readable(line);
+                << library.name.toStdString() << ": " << test::Readable(line);
             EXPECT_LE(pair.meaning.size(), kMaxMeaningBytes)
-                << test::Readable(library.name) << ": " << test::Readable(line);
+                << library.name.toStdString() << ": " << test::Readable(line);
         }
     }
 }

@@ -19,8 +19,7 @@ TEST_F(CatalogueTest, KeepsBlankItemsInFileOrder) {
     WriteBytes(File(), Utf8ToGbk("基础词汇\r\n\r\n 短语 \r\nzeta\r\n"));
     Catalogue catalogue(Lib());
     ASSERT_TRUE(catalogue.Reload());
-    EXPECT_EQ(catalogue.Names(),
-              (LineList{Utf8ToGbk("基础词汇"), "", Utf8ToGbk(" 短语 "), "zeta"}));
+    EXPECT_EQ(catalogue.Names(), (QStringList{"基础词汇", "", " 短语 ", "zeta"}));
 }
 
 TEST_F(CatalogueTest, MissingCatalogueReadsNoNames) {
@@ -43,17 +42,27 @@ TEST_F(CatalogueTest, AddAppendsANameOnceAndKeepsTheFileEncoding) {
                "\xEF\xBB\xBF"
                "alpha\r\n");
     Catalogue catalogue(Lib());
-    ASSERT_TRUE(catalogue.Add(Utf8ToGbk("错词本")));
-    ASSERT_TRUE(catalogue.Add(" " + Utf8ToGbk("错词本") + " "));
+    ASSERT_TRUE(catalogue.Add("错词本"));
+    ASSERT_TRUE(catalogue.Add(" 错词本 "));
     EXPECT_EQ(ReadBytes(File()),
               "\xEF\xBB\xBF"
               "alpha\r\n错词本\r\n");
-    EXPECT_EQ(catalogue.Names(), (LineList{"alpha", Utf8ToGbk("错词本")}));
+    EXPECT_EQ(catalogue.Names(), (QStringList{"alpha", "错词本"}));
+}
+
+// A line whose bytes do not decode cleanly (a lone GBK lead byte, the single byte 0x80) is
+// written back as it was read when another name is added.
+TEST_F(CatalogueTest, AddKeepsTheBytesOfLinesItDidNotChange) {
+    const std::string read = Utf8ToGbk("基础") + "\x81\r\n\x80\r\n";
+    WriteBytes(File(), read);
+    Catalogue catalogue(Lib());
+    ASSERT_TRUE(catalogue.Add("新的"));
+    EXPECT_EQ(ReadBytes(File()), read + Utf8ToGbk("新的") + "\r\n");
 }
 
 TEST_F(CatalogueTest, AddCreatesAMissingCatalogueInGbk) {
     Catalogue catalogue(Lib());
-    ASSERT_TRUE(catalogue.Add(Utf8ToGbk("临时词库")));
+    ASSERT_TRUE(catalogue.Add("临时词库"));
     EXPECT_EQ(ReadBytes(File()), Utf8ToGbk("临时词库") + "\r\n");
 }
 
@@ -73,7 +82,7 @@ TEST_F(CatalogueTest, AddKeepsALineWrittenAfterTheRead) {
     WriteBytes(File(), "alpha\r\nfrom elsewhere\r\n");
     ASSERT_TRUE(catalogue.Add("new"));
     EXPECT_EQ(ReadBytes(File()), "alpha\r\nfrom elsewhere\r\nnew\r\n");
-    EXPECT_EQ(catalogue.Names(), (LineList{"alpha", "from elsewhere", "new"}));
+    EXPECT_EQ(catalogue.Names(), (QStringList{"alpha", "from elsewhere", "new"}));
 }
 
 // A file of the same size and time is taken as unchanged: the names are not read again.
@@ -85,17 +94,17 @@ TEST_F(CatalogueTest, RefreshKeepsTheNamesOfAnUnchangedFile) {
     WriteBytes(File(), "omega\r\n");
     std::filesystem::last_write_time(File(), written);
     ASSERT_TRUE(catalogue.Refresh());
-    EXPECT_EQ(catalogue.Names(), LineList{"alpha"});
+    EXPECT_EQ(catalogue.Names(), QStringList{"alpha"});
     ASSERT_TRUE(catalogue.Reload());
-    EXPECT_EQ(catalogue.Names(), LineList{"omega"});
+    EXPECT_EQ(catalogue.Names(), QStringList{"omega"});
 }
 
 struct FreeNameCase {
     const char* name;
     std::string catalogue;    // the catalogue's bytes
     const char* libraryFile;  // a library file in the folder, or none
-    std::string wished;
-    std::string expected;
+    QString wished;
+    QString expected;
 };
 
 class FreeNameTest : public CatalogueTest, public ::testing::WithParamInterface<FreeNameCase> {};
@@ -117,10 +126,39 @@ INSTANTIATE_TEST_SUITE_P(
         FreeNameCase{"OnTheList", "alpha\r\n words \r\n", nullptr, "words", "words (2)"},
         FreeNameCase{"ListedTwice", "words\r\nwords (2)\r\n", nullptr, "words", "words (3)"},
         FreeNameCase{"FileWithoutListItem", "alpha\r\n", "words.ini", "words", "words (2)"},
-        FreeNameCase{"Reserved", "alpha\r\n", nullptr, Utf8ToGbk("今日复习"),
-                     Utf8ToGbk("今日复习") + " (2)"},
+        FreeNameCase{"Reserved", "alpha\r\n", nullptr, "今日复习", "今日复习 (2)"},
         FreeNameCase{"CutToFitTheSuffix", std::string(240, 'x') + "\r\n", nullptr,
-                     std::string(240, 'x'), std::string(236, 'x') + " (2)"}),
+                     QString(240, u'x'), QString(236, u'x') + " (2)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char* name;
+    QString text;
+    QString suffix;
+    QString expected;
+};
+
+class CutToFitTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutToFitTest, KeepsWholeCharactersWithinTheUtf8Limit) {
+    const QString cut = CutToFit(GetParam().text, GetParam().suffix);
+    EXPECT_EQ(cut, GetParam().expected);
+    EXPECT_LE(static_cast<std::size_t>(cut.toUtf8().size()), kLibraryNameBytes);
+}
+
+// "词" takes three bytes in UTF-8, "😀" four (and two QChars).
+const QString kWord = QStringLiteral("词");
+const QString kFace = QStringLiteral("😀");
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, CutToFitTest,
+    ::testing::Values(
+        CutCase{"FitsAsItIs", QString(240, u'x'), "", QString(240, u'x')},
+        CutCase{"ThreeByteCharacters", kWord.repeated(81), "", kWord.repeated(80)},
+        CutCase{"RoomForTheSuffix", kWord.repeated(80), " (2)", kWord.repeated(78) + " (2)"},
+        CutCase{"SurrogatePairsStayWhole", kFace.repeated(60) + "a", " (2)",
+                kFace.repeated(59) + " (2)"},
+        CutCase{"SpacesAndDotsAtTheCutGo", QString(238, u'x') + ". y", "", QString(238, u'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, FreeNameGivesTheReasonWhenTheFolderCannotBeChecked) {

@@ -75,27 +75,28 @@ class LibraryFilesTest : public test::TempFolderTest {
 
 TEST_F(LibraryFilesTest, LoadsEveryLineOfTheLibraryIncludingBlankOnes) {
     WriteBytes(Lib() / "words.ini", "a/1\r\n\r\nb/2\rno slash\n  \nc/3");
-    EXPECT_EQ(LoadWordLibrary(Lib(), " words "),
+    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral(" words ")),
               (LineList{"a/1", "", "b/2", "no slash", "  ", "c/3"}));
 }
 
 TEST_F(LibraryFilesTest, FinalLineBreakAddsNoEmptyLine) {
     WriteBytes(Lib() / "words.ini", "a/1\r\nb/2\r\n");
-    EXPECT_EQ(LoadWordLibrary(Lib(), "words"), (LineList{"a/1", "b/2"}));
+    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral("words")), (LineList{"a/1", "b/2"}));
 }
 
 TEST_F(LibraryFilesTest, FindsAGbkNamedLibraryUnderItsUtf8FileName) {
     WriteBytes(Lib() / u8"英语.ini", "x/y");
     EXPECT_EQ(LoadWordLibrary(Lib(), Utf8ToGbk("英语")), LineList{"x/y"});
+    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral("英语")), LineList{"x/y"});
 }
 
 TEST_F(LibraryFilesTest, MissingLibraryGivesNothing) {
-    EXPECT_FALSE(LoadWordLibrary(Lib(), "absent").has_value());
+    EXPECT_FALSE(LoadWordLibrary(Lib(), QStringLiteral("absent")).has_value());
 }
 
 TEST_F(LibraryFilesTest, NameLeadingOutOfTheFolderReadsNothing) {
     WriteBytes(Root() / "secret.ini", "hidden/line");
-    EXPECT_FALSE(LoadWordLibrary(Lib(), "../secret").has_value());
+    EXPECT_FALSE(LoadWordLibrary(Lib(), QStringLiteral("../secret")).has_value());
 }
 
 TEST_F(LibraryFilesTest, TemporaryLibraryReplacesTheFileWithCrLfLines) {

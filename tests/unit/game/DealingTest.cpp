@@ -110,7 +110,7 @@ TEST_F(DealingTest, AnyCopyOfAWordPairsWithAnyCopyOfItsMeaning) {
 // one takes it out of the pool.
 struct UnusableLines {
     const char* name;
-    std::vector<std::string> lines;
+    QStringList lines;
 };
 
 class UnusableLineTest : public DealingTest, public ::testing::WithParamInterface<UnusableLines> {};
@@ -129,8 +129,10 @@ TEST_P(UnusableLineTest, LibraryOfOnlySuchLinesLeavesAnEmptyBoardWhileTheChallen
 }
 
 TEST_P(UnusableLineTest, CountForTheSizeButAreNeverDealt) {
-    std::vector<std::string> lines = NumberedLines(18);
-    lines.insert(lines.begin() + 1, GetParam().lines.begin(), GetParam().lines.end());
+    QStringList lines = NumberedLines(18);
+    for (qsizetype at = 0; at < GetParam().lines.size(); ++at) {
+        lines.insert(1 + at, GetParam().lines[at]);
+    }
     WriteLibrary(kLibrary, lines);
     StartGame();
     StartChallenge();

@@ -29,10 +29,10 @@ TEST_F(FormattingTest, AUtf8LibraryStaysUtf8WithItsIpa) {
 }
 
 TEST_F(FormattingTest, ConvertedLinesArePlayable) {
-    std::vector<std::string> raw;
-    for (const std::string& line : NumberedLines(18)) {
-        const auto slash = line.find('/');
-        raw.push_back(line.substr(0, slash) + "[x]" + line.substr(slash + 1));
+    QStringList raw;
+    for (const QString& line : NumberedLines(18)) {
+        const qsizetype slash = line.indexOf(u'/');
+        raw.append(line.left(slash) + "[x]" + line.mid(slash + 1));
     }
     WriteLibrary(kLibrary, raw);
     StartGame();

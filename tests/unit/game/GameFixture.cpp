@@ -12,19 +12,19 @@ void GameFixture::SetUp() {
     WriteSettings(settings);
 }
 
-std::vector<std::string> GameFixture::NumberedLines(int count, int first) {
+QStringList GameFixture::NumberedLines(int count, int first) {
     return PlayerFolder::NumberedLines(count, first);
 }
 
-void GameFixture::WriteLibrary(std::string_view name, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const WordPair pair = SplitWordPair(line);
+void GameFixture::WriteLibrary(const QString& name, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const WordPair pair = SplitWordPair(line.toStdString());
         meaningOf_[pair.word] = pair.meaning;
     }
     player_.WriteLibrary(name, lines);
 }
 
-void GameFixture::WriteCatalogue(const std::vector<std::string>& names) {
+void GameFixture::WriteCatalogue(const QStringList& names) {
     player_.WriteCatalogue(names);
 }
 
@@ -32,7 +32,7 @@ void GameFixture::WriteSettings(const Settings& stored) {
     player_.WriteSettings(stored);
 }
 
-std::filesystem::path GameFixture::LibFile(std::string_view name) const {
+std::filesystem::path GameFixture::LibFile(const QString& name) const {
     return player_.LibFile(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +16,8 @@
 
 namespace glossimo::test {
 
-// A game on recording fakes in a fresh working folder. Texts are given and logged in UTF-8.
+// A game on recording fakes in a fresh working folder. The folder's names and lines are given
+// as QString; the game's texts are given and logged in UTF-8.
 // By default the folder holds a catalogue with the library "基础" and a settings file that
 // selects it, with the initial options except music and the disappearance delay, both off.
 class GameFixture : public TempFolderTest {
@@ -24,11 +27,11 @@ class GameFixture : public TempFolderTest {
     void SetUp() override;
 
     // "word01/意思01" ... in order, from `first`.
-    static std::vector<std::string> NumberedLines(int count, int first = 1);
-    void WriteLibrary(std::string_view name, const std::vector<std::string>& lines);
-    void WriteCatalogue(const std::vector<std::string>& names);
+    static QStringList NumberedLines(int count, int first = 1);
+    void WriteLibrary(const QString& name, const QStringList& lines);
+    void WriteCatalogue(const QStringList& names);
     void WriteSettings(const Settings& settings);
-    std::filesystem::path LibFile(std::string_view name) const;
+    std::filesystem::path LibFile(const QString& name) const;
 
     // Creates the game and runs its start-up, keeping what the start-up did in the log.
     void LaunchGame();

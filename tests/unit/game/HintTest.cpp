@@ -80,8 +80,8 @@ TEST_F(HintTest, PointsToTheLowestVisiblePartner) {
 TEST_F(HintTest, WithoutAVisiblePartnerOnlyTheSoundPlays) {
     // Eighteen lines are all dealt. Both "a" take the two "b", so the "d" of "d/b" has no
     // partner left on the board.
-    std::vector<std::string> lines = NumberedLines(15);
-    lines.insert(lines.end(), {"a/b", "a/c", "d/b"});
+    QStringList lines = NumberedLines(15);
+    lines.append({"a/b", "a/c", "d/b"});
     WriteLibrary(kLibrary, lines);
     StartStudy();
     ClickPair("a", "b");

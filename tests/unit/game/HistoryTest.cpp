@@ -52,8 +52,8 @@ TEST_F(HistoryTest, ClosingBeforeTheFirstMatchLeavesNoRow) {
 // Only a dealt board counts: a level that could not be dealt adds no time after its quit.
 TEST_F(HistoryTest, QuitAfterAnUndealtLevelCountsOnlyThePlayedRound) {
     // The first deal leaves only one of the four lines without "/" in the pool.
-    std::vector<std::string> lines = NumberedLines(18);
-    lines.insert(lines.end(), 4, "apple");
+    QStringList lines = NumberedLines(18);
+    lines.insert(lines.size(), 4, QStringLiteral("apple"));
     WriteLibrary(kLibrary, lines);
     StartGame();
     StartChallenge(2);

@@ -196,7 +196,9 @@ TEST_F(MemoryPlayTest, APairDealtTwiceIsRatedOnce) {
     // 0.212 days are 305 minutes; 317 minutes later only the two Again cards are due.
     EXPECT_EQ(ReviewAt(0.22), (WordSet{"word01", "word02"}));
     WordSet all;
-    for (const std::string& line : NumberedLines(10)) all.insert(line.substr(0, line.find('/')));
+    for (const QString& line : NumberedLines(10)) {
+        all.insert(line.section(u'/', 0, 0).toStdString());
+    }
     EXPECT_EQ(ReviewAt(3), all);
 }
 

@@ -116,7 +116,7 @@ TEST_F(MissedWordsLibraryTest, QuittingItRemovesNothing) {
     ClickPair("word04", "意思04");
     Quit();
     std::string all;
-    for (const std::string& line : NumberedLines(18)) all += line + "\r\n";
+    for (const QString& line : NumberedLines(18)) all += line.toStdString() + "\r\n";
     EXPECT_EQ(MissedFile(), all);
     EXPECT_EQ(ports.view.message, "已退出本次挑战!");
 }

@@ -102,8 +102,8 @@ TEST_F(SpeechTest, SwitchingOffClosesTheEngine) {
 }
 
 TEST_F(SpeechTest, MatchedWordIsSpokenAsPrepared) {
-    std::vector<std::string> lines = NumberedLines(17);
-    lines.insert(lines.begin(), "look sth up./查阅");
+    QStringList lines = NumberedLines(17);
+    lines.prepend(QStringLiteral("look sth up./查阅"));
     WriteLibrary(kLibrary, lines);
     SpeechStoredOn();
     StartGame();
@@ -155,8 +155,8 @@ class SelectionSpeechTest : public SpeechTest, public testing::WithParamInterfac
 
 // The player hears a word before choosing its meaning.
 TEST_P(SelectionSpeechTest, AWordIsSpokenTheMomentItIsSelected) {
-    std::vector<std::string> lines = NumberedLines(17);
-    lines.insert(lines.begin(), "look sth up./查阅");
+    QStringList lines = NumberedLines(17);
+    lines.prepend(QStringLiteral("look sth up./查阅"));
     WriteLibrary(kLibrary, lines);
     settings.tts = GetParam().speechOn;
     WriteSettings(settings);

@@ -52,7 +52,7 @@ TEST_F(LibraryImportTest, CharactersOutsideGbkAreWrittenAsGb18030AndLoadBack) {
     EXPECT_FALSE(IsCleanGbk(bytes));
     EXPECT_EQ(GbkToUnicode(bytes).toStdString(),
               "schwa/中央元音 ə\r\nship/船 ʃɪp\r\nsing/唱 sɪŋ\r\n");
-    const auto lines = LoadWordLibrary(Lib(), "IPA");
+    const auto lines = LoadWordLibrary(Lib(), QStringLiteral("IPA"));
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(GbkToUnicode((*lines)[0]).toStdString(), "schwa/中央元音 ə");
 }

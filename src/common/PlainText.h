@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Helpers on text held as QString, matching what ByteText does for the core's bytes.
+namespace glossimo {
+
+// Removes leading and trailing characters up to U+0020 (spaces and control characters), the
+// same characters Trim removes from bytes; other Unicode spaces are kept.
+QString TrimPlain(const QString& text);
+
+}  // namespace glossimo
