@@ -1,7 +1,6 @@
 #include "game/DroppedFiles.h"
 
 #include "common/Gbk.h"
-
 #include "game/ImportReport.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
