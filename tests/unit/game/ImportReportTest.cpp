@@ -42,6 +42,14 @@ TEST_P(ImportReportTest, NamesLayoutPairsHeaderAndSkippedLines) {
     EXPECT_EQ(line, QString::fromUtf8(GetParam().line));
 }
 
+// A library's name is the player's: a "%" in it is text, never a place for a number.
+TEST(ImportReportNameTest, KeepsAPercentSignInTheName) {
+    ImportOutcome outcome = Imported(SourceLayout::Kvtml, 2, 0, {{3, SkipReason::EmptyPair}});
+    outcome.library = QStringLiteral("50%1%2");
+    EXPECT_EQ(ImportReportLine(outcome, "a.kvtml", false),
+              QStringLiteral("《50%1%2》：导入2对，跳过1行，格式：KVTML"));
+}
+
 using L = SourceLayout;
 using R = SkipReason;
 
