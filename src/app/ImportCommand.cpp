@@ -3,24 +3,19 @@
 #include <QString>
 #include <ostream>
 
-#include "common/Gbk.h"
 #include "game/ImportReport.h"
 #include "library/WordLibrary.h"
 #include "library/import/LibraryImport.h"
 
 namespace glossimo {
 namespace {
-std::string Utf8(const std::string& coreText) {
-    return GbkToUnicode(coreText).toStdString();
-}
-
 // Back to the line's start, and the line emptied.
 constexpr const char* kClearLine = "\r\x1b[K";
 
 void ShowPhase(std::ostream& terminal, std::size_t number, std::size_t total, ImportPhase phase,
                const std::filesystem::path& file) {
     terminal << kClearLine << "（" << number << "/" << total << "）"
-             << Utf8(ImportPhaseLine(phase, file)) << std::flush;
+             << ImportPhaseLine(phase, file).toStdString() << std::flush;
 }
 }  // namespace
 
@@ -39,8 +34,8 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
         const ImportOutcome outcome = WriteImport(catalogue, file, command.name, std::move(read));
         if (terminal != nullptr) *terminal << kClearLine << std::flush;
         const bool imported = outcome.status == ImportOutcome::Status::Imported;
-        (imported ? out : err) << Utf8(ImportReportLine(outcome, file, /*withReasons=*/true))
-                               << "\n";
+        (imported ? out : err)
+            << ImportReportLine(outcome, file, /*withReasons=*/true).toStdString() << "\n";
         if (!imported) result = 1;
     }
     return result;

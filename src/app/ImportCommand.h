@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <iosfwd>
-#include <string>
 #include <vector>
 
 namespace glossimo {
@@ -11,7 +11,7 @@ namespace glossimo {
 // command line, without a window (see CommandLine.h).
 struct ImportCommand {
     std::vector<std::filesystem::path> files = {};
-    std::string name = {};  // core text; empty: each file's base name
+    QString name = {};  // empty: each file's base name
 };
 
 // Imports every file into `workDir`/Lib and prints one UTF-8 line per file on `out` (failed

@@ -67,6 +67,24 @@ std::string_view WithoutBom(std::string_view bytes) {
 bool IsUtf8(TextEncoding encoding) {
     return encoding != TextEncoding::Gbk;
 }
+
+// Decodes the file line by line, as DecodeText describes: `append` gets each line and whether
+// it is read as UTF-8; the numbers of the lines in the other encoding and of undecodable ones
+// go to `decoded`.
+template <typename Decoded, typename Append>
+void DecodeLines(std::string_view fileBytes, Decoded& decoded, const Append& append) {
+    const bool utf8File = IsUtf8(decoded.encoding);
+    const std::vector<std::string_view> lines = RawLines(WithoutBom(fileBytes));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const LineKind kind = KindOf(lines[i]);
+        if (kind == LineKind::Undecodable) decoded.undecodableLines.push_back(number);
+        if ((kind == LineKind::Utf8 && !utf8File) || (kind == LineKind::Gbk && utf8File)) {
+            decoded.otherEncodingLines.push_back(number);
+        }
+        append(lines[i], kind == LineKind::Utf8 || (kind != LineKind::Gbk && utf8File));
+    }
+}
 }  // namespace
 
 TextEncoding DetectEncoding(std::string_view fileBytes) {
@@ -83,24 +101,25 @@ TextEncoding DetectEncoding(std::string_view fileBytes) {
 
 DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding) {
     DecodedText decoded{{}, encoding, {}, {}};
-    const std::vector<std::string_view> lines = RawLines(WithoutBom(fileBytes));
     decoded.text.reserve(fileBytes.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        const LineKind kind = KindOf(lines[i]);
-        const bool utf8 = kind == LineKind::Utf8 || (kind != LineKind::Gbk && IsUtf8(encoding));
-        if (kind == LineKind::Undecodable) decoded.undecodableLines.push_back(number);
-        if ((kind == LineKind::Utf8 && !IsUtf8(encoding)) ||
-            (kind == LineKind::Gbk && IsUtf8(encoding))) {
-            decoded.otherEncodingLines.push_back(number);
-        }
-        decoded.text += utf8 ? FromUtf8(lines[i]) : std::string(lines[i]);
-    }
+    DecodeLines(fileBytes, decoded, [&decoded](std::string_view line, bool utf8) {
+        decoded.text += utf8 ? FromUtf8(line) : std::string(line);
+    });
     return decoded;
 }
 
 DecodedText DecodeText(std::string_view fileBytes) {
     return DecodeText(fileBytes, DetectEncoding(fileBytes));
+}
+
+DecodedPlainText DecodePlainText(std::string_view fileBytes) {
+    DecodedPlainText decoded{{}, DetectEncoding(fileBytes), {}, {}};
+    decoded.text.reserve(std::ssize(fileBytes));
+    DecodeLines(fileBytes, decoded, [&decoded](std::string_view line, bool utf8) {
+        decoded.text +=
+            utf8 ? QString::fromUtf8(line.data(), std::ssize(line)) : GbkToUnicode(line);
+    });
+    return decoded;
 }
 
 std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding) {

@@ -41,6 +41,16 @@ struct DecodedText {
 DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding);
 DecodedText DecodeText(std::string_view fileBytes);  // in the encoding DetectEncoding finds
 
+// DecodeText's reading with the text as QString, for readers that work on text: each line is
+// judged and decoded on its own as DecodeText does (a GBK line as GbkToUnicode decodes it).
+struct DecodedPlainText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Gbk;
+    std::vector<int> otherEncodingLines;
+    std::vector<int> undecodableLines;
+};
+DecodedPlainText DecodePlainText(std::string_view fileBytes);  // in DetectEncoding's encoding
+
 // The file's bytes as core text: DecodeText's text.
 std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding);
 

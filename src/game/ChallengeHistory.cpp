@@ -20,9 +20,10 @@ double PlayedDays(const GameContext& game, ChallengeOutcome outcome) {
 HistoryRow Summary(const GameContext& game, ChallengeOutcome outcome) {
     const GameState& state = game.state;
     const bool finished = outcome == ChallengeOutcome::Finished;
+    const QString library = GbkToUnicode(game.setup.LibraryText());
     return HistoryRow{
-        .when = game.ports.clock.LocalDateTime(),
-        .library = GbkToUnicode(game.setup.LibraryText()).toStdString(),
+        .when = QString::fromStdString(game.ports.clock.LocalDateTime()),
+        .library = library,
         .matchMode = game.setup.mode == Mode::Match,
         .levelsChosen = game.setup.levelCount,
         .levelsFinished = finished ? state.currentLevel : state.currentLevel - 1,

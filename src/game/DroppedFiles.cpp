@@ -1,5 +1,6 @@
 #include "game/DroppedFiles.h"
 
+#include "common/Gbk.h"
 #include "game/ImportReport.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
@@ -16,7 +17,8 @@ std::optional<std::vector<ReadImport>> ReadFiles(GameContext& game,
             for (int at = 0; at < total && !progress.Cancelled(); ++at) {
                 const std::filesystem::path& file = files[static_cast<std::size_t>(at)];
                 read[static_cast<std::size_t>(at)] = ReadForImport(file, [&](ImportPhase phase) {
-                    progress.Step(at, total, ImportPhaseLine(phase, file));
+                    const std::string what = UnicodeToGbk(ImportPhaseLine(phase, file));
+                    progress.Step(at, total, what);
                 });
             }
         });
@@ -35,22 +37,26 @@ void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::pa
         game.ShowInfo(Texts().importCancelled);
         return;
     }
-    std::string report;
+    QString report;
     bool allImported = true;
-    std::string lastImported;
+    QString lastImported;
     for (std::size_t at = 0; at < files.size(); ++at) {
         const ImportOutcome outcome =
             WriteImport(game.catalogue, files[at], {}, std::move((*read)[at]));
-        if (!report.empty()) report += "\r\n";
+        if (!report.isEmpty()) report += QStringLiteral("\r\n");
         report += ImportReportLine(outcome, files[at], /*withReasons=*/false);
         allImported = allImported && outcome.status == ImportOutcome::Status::Imported;
         if (outcome.status == ImportOutcome::Status::Imported) lastImported = outcome.library;
     }
-    if (!lastImported.empty()) ShowLibraryList(game, lastImported);
+    if (!lastImported.isEmpty()) {
+        const std::string select = UnicodeToGbk(lastImported);
+        ShowLibraryList(game, select);
+    }
+    const std::string shown = UnicodeToGbk(report);
     if (allImported) {
-        game.ShowInfo(report);
+        game.ShowInfo(shown);
     } else {
-        game.ShowError(report);
+        game.ShowError(shown);
     }
 }
 

@@ -1,143 +1,143 @@
 #include "game/ImportReport.h"
 
-#include <QString>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "common/Gbk.h"
+#include "game/Messages.h"
 
 namespace glossimo {
 namespace {
-const char* ReasonText(SkipReason reason) {
+const QString& ReasonText(SkipReason reason) {
+    const ImportReportTexts& t = ImportTexts();
     switch (reason) {
         case SkipReason::EmptyPair:
-            return "空词对";
+            return t.emptyPair;
         case SkipReason::MissingWord:
-            return "缺少单词";
+            return t.missingWord;
         case SkipReason::MissingMeaning:
-            return "缺少释义";
+            return t.missingMeaning;
         case SkipReason::SingleField:
-            return "没有分隔符";
+            return t.singleField;
         case SkipReason::Undecodable:
-            return "无法解码";
+            break;
     }
-    return "";
+    return t.undecodableLine;
 }
 
-std::string RefusalText(Refusal refusal) {
+QString RefusalText(Refusal refusal) {
+    const ImportReportTexts& t = ImportTexts();
     switch (refusal) {
         case Refusal::Archive:
-            return "（压缩包，不是文本词表）";
+            return t.archive;
         case Refusal::DamagedDeck:
-            return "（卡片包已损坏，无法读取其中的笔记）";
+            return t.damagedDeck;
         case Refusal::Binary:
-            return "（二进制文件，不是文本词表）";
+            return t.binary;
         case Refusal::NulBytes:
-            return "（含有空字节，不是文本词表）";
+            return t.nulBytes;
         case Refusal::Undecodable:
-            return "（无法识别文字编码）";
+            return t.undecodableFile;
         case Refusal::TooLarge:
-            return "（文件超过" + std::to_string(kImportBytesLimit / (1024 * 1024)) + " MB的上限）";
+            return ImportTooLargeText(static_cast<long long>(kImportBytesLimit / (1024 * 1024)));
         case Refusal::TooManyPairs:
-            return "（词对超过" + std::to_string(kImportPairsLimit) + "对的上限）";
+            return ImportTooManyPairsText(static_cast<long long>(kImportPairsLimit));
     }
     return {};
 }
 
-const char* LayoutText(SourceLayout layout) {
+const QString& LayoutText(SourceLayout layout) {
+    const ImportReportTexts& t = ImportTexts();
     switch (layout) {
         case SourceLayout::LibraryLines:
-            return "词库行（单词/释义）";
+            return t.libraryLines;
         case SourceLayout::TabSeparated:
-            return "制表符分隔";
+            return t.tabSeparated;
         case SourceLayout::CommaSeparated:
-            return "CSV（逗号分隔）";
+            return t.commaSeparated;
         case SourceLayout::SemicolonSeparated:
-            return "CSV（分号分隔）";
+            return t.semicolonSeparated;
         case SourceLayout::OtherSeparated:
-            return "分隔文本";
+            return t.otherSeparated;
         case SourceLayout::Kvtml:
-            return "KVTML";
+            return t.kvtml;
         case SourceLayout::Xlsx:
-            return "Excel工作表（.xlsx）";
+            return t.xlsx;
         case SourceLayout::Ods:
-            return "OpenDocument工作表（.ods）";
+            return t.ods;
         case SourceLayout::Deck:
-            return "卡片包（.apkg/.colpkg）";
+            break;
     }
-    return "";
+    return t.deck;
 }
 
 // Lines in the other encoding were imported, skipped lines were not: both are listed, in order.
-std::string Reasons(const ImportOutcome& outcome) {
-    std::vector<std::pair<int, std::string>> notes;
-    for (int line : outcome.otherEncodingLines) notes.emplace_back(line, "另一编码");
+QString Reasons(const ImportOutcome& outcome) {
+    std::vector<std::pair<int, QString>> notes;
+    for (int line : outcome.otherEncodingLines) {
+        notes.emplace_back(line, ImportTexts().otherEncoding);
+    }
     for (const SkippedLine& skipped : outcome.skipped) {
         notes.emplace_back(skipped.line, ReasonText(skipped.reason));
     }
     if (notes.empty()) return {};
     std::stable_sort(notes.begin(), notes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string text = "（";
-    for (size_t i = 0; i < notes.size(); ++i) {
-        if (i > 0) text += "；";
-        text += "第" + std::to_string(notes[i].first) + "行：" + notes[i].second;
-    }
-    return text + "）";
+    QStringList texts;
+    for (const auto& [line, note] : notes) texts.append(ImportLineNoteText(line, note));
+    return ImportNotesText(texts);
 }
 
 // "，表头1行", "，另一编码2行" where there are any, then the layout.
-std::string Counts(const ImportOutcome& outcome) {
-    std::string text;
-    if (outcome.headerLines > 0) text += "，表头" + std::to_string(outcome.headerLines) + "行";
+QString Counts(const ImportOutcome& outcome) {
+    QString text;
+    if (outcome.headerLines > 0) text += ImportHeaderLinesText(outcome.headerLines);
     if (!outcome.otherEncodingLines.empty()) {
-        text += "，另一编码" + std::to_string(outcome.otherEncodingLines.size()) + "行";
+        text += ImportOtherEncodingLinesText(static_cast<int>(outcome.otherEncodingLines.size()));
     }
-    return text + "，格式：" + LayoutText(outcome.layout);
+    return text + ImportFormatText(LayoutText(outcome.layout));
 }
 
-std::string FileName(const std::filesystem::path& source) {
-    return UnicodeToGbk(QString::fromStdString(source.filename().string()));
+QString FileName(const std::filesystem::path& source) {
+    return QString::fromStdString(source.filename().string());
 }
 }  // namespace
 
-std::string ImportReportLine(const ImportOutcome& outcome, const std::filesystem::path& source,
-                             bool withReasons) {
+QString ImportReportLine(const ImportOutcome& outcome, const std::filesystem::path& source,
+                         bool withReasons) {
     using Status = ImportOutcome::Status;
-    const std::string reasons = withReasons ? Utf8ToGbk(Reasons(outcome)) : "";
+    const ImportReportTexts& t = ImportTexts();
+    const QString reasons = withReasons ? Reasons(outcome) : QString();
     switch (outcome.status) {
         case Status::Imported:
-            return Utf8ToGbk("《") + outcome.library + Utf8ToGbk("》：导入") +
-                   std::to_string(outcome.pairs) + Utf8ToGbk("对，跳过") +
-                   std::to_string(outcome.skipped.size()) + Utf8ToGbk("行" + Counts(outcome)) +
-                   reasons;
+            return ImportedText(outcome.library, outcome.pairs,
+                                static_cast<int>(outcome.skipped.size())) +
+                   Counts(outcome) + reasons;
         case Status::Unreadable:
-            return Utf8ToGbk("无法读取文件：") + FileName(source);
+            return t.unreadable + FileName(source);
         case Status::NoPairs:
-            return Utf8ToGbk("文件中没有词对：") + FileName(source) + reasons;
+            return t.noPairs + FileName(source) + reasons;
         case Status::WriteFailed:
-            return Utf8ToGbk("无法保存导入的词库：") + FileName(source);
+            return t.writeFailed + FileName(source);
         case Status::Refused:
-            return Utf8ToGbk("无法导入：") + FileName(source) +
-                   Utf8ToGbk(RefusalText(*outcome.refusal));
+            return t.refused + FileName(source) + RefusalText(*outcome.refusal);
         case Status::NameFailed:
-            return Utf8ToGbk("无法检查词库名：") + FileName(source) +
-                   Utf8ToGbk("（" + outcome.problem + "）");
+            return t.nameFailed + FileName(source) + ImportNotesText({outcome.problem});
     }
     return {};
 }
 
-std::string ImportPhaseLine(ImportPhase phase, const std::filesystem::path& source) {
+QString ImportPhaseLine(ImportPhase phase, const std::filesystem::path& source) {
+    const ImportReportTexts& t = ImportTexts();
     switch (phase) {
         case ImportPhase::Reading:
-            return Utf8ToGbk("正在读取：") + FileName(source);
+            return t.reading + FileName(source);
         case ImportPhase::Decoding:
-            return Utf8ToGbk("正在解码：") + FileName(source);
+            return t.decoding + FileName(source);
         case ImportPhase::Writing:
-            return Utf8ToGbk("正在写入：") + FileName(source);
+            break;
     }
-    return {};
+    return t.writing + FileName(source);
 }
 
 }  // namespace glossimo

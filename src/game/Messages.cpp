@@ -115,3 +115,80 @@ std::string TimeUsePanelText(int errors, std::string_view timeText) {
 }
 
 }  // namespace glossimo
+
+namespace glossimo {
+namespace {
+ImportReportTexts BuildImportTexts() {
+    ImportReportTexts t;
+    t.emptyPair = QStringLiteral("空词对");
+    t.missingWord = QStringLiteral("缺少单词");
+    t.missingMeaning = QStringLiteral("缺少释义");
+    t.singleField = QStringLiteral("没有分隔符");
+    t.undecodableLine = QStringLiteral("无法解码");
+    t.otherEncoding = QStringLiteral("另一编码");
+    t.archive = QStringLiteral("（压缩包，不是文本词表）");
+    t.damagedDeck = QStringLiteral("（卡片包已损坏，无法读取其中的笔记）");
+    t.binary = QStringLiteral("（二进制文件，不是文本词表）");
+    t.nulBytes = QStringLiteral("（含有空字节，不是文本词表）");
+    t.undecodableFile = QStringLiteral("（无法识别文字编码）");
+    t.libraryLines = QStringLiteral("词库行（单词/释义）");
+    t.tabSeparated = QStringLiteral("制表符分隔");
+    t.commaSeparated = QStringLiteral("CSV（逗号分隔）");
+    t.semicolonSeparated = QStringLiteral("CSV（分号分隔）");
+    t.otherSeparated = QStringLiteral("分隔文本");
+    t.kvtml = QStringLiteral("KVTML");
+    t.xlsx = QStringLiteral("Excel工作表（.xlsx）");
+    t.ods = QStringLiteral("OpenDocument工作表（.ods）");
+    t.deck = QStringLiteral("卡片包（.apkg/.colpkg）");
+    t.unreadable = QStringLiteral("无法读取文件：");
+    t.noPairs = QStringLiteral("文件中没有词对：");
+    t.writeFailed = QStringLiteral("无法保存导入的词库：");
+    t.refused = QStringLiteral("无法导入：");
+    t.nameFailed = QStringLiteral("无法检查词库名：");
+    t.reading = QStringLiteral("正在读取：");
+    t.decoding = QStringLiteral("正在解码：");
+    t.writing = QStringLiteral("正在写入：");
+    return t;
+}
+}  // namespace
+
+const ImportReportTexts& ImportTexts() {
+    static const ImportReportTexts texts = BuildImportTexts();
+    return texts;
+}
+
+QString ImportedText(const QString& library, int pairs, int skipped) {
+    // One pass, so that a "%" in the library's name is never taken for a place holder.
+    return QStringLiteral("《%1》：导入%2对，跳过%3行")
+        .arg(library, QString::number(pairs), QString::number(skipped));
+}
+
+QString ImportHeaderLinesText(int lines) {
+    return QStringLiteral("，表头%1行").arg(lines);
+}
+
+QString ImportOtherEncodingLinesText(int lines) {
+    return QStringLiteral("，另一编码%1行").arg(lines);
+}
+
+QString ImportFormatText(const QString& layout) {
+    return QStringLiteral("，格式：") + layout;
+}
+
+QString ImportTooLargeText(long long megabytes) {
+    return QStringLiteral("（文件超过%1 MB的上限）").arg(megabytes);
+}
+
+QString ImportTooManyPairsText(long long pairs) {
+    return QStringLiteral("（词对超过%1对的上限）").arg(pairs);
+}
+
+QString ImportLineNoteText(int line, const QString& note) {
+    return QStringLiteral("第%1行：%2").arg(QString::number(line), note);
+}
+
+QString ImportNotesText(const QStringList& notes) {
+    return QStringLiteral("（") + notes.join(QStringLiteral("；")) + QStringLiteral("）");
+}
+
+}  // namespace glossimo

@@ -88,3 +88,66 @@ std::string ErrorPanelText(int errors);
 std::string TimeUsePanelText(int errors, std::string_view timeText);
 
 }  // namespace glossimo
+
+// The import report's texts, as text (see game/ImportReport).
+#include <QString>
+#include <QStringList>
+
+namespace glossimo {
+
+struct ImportReportTexts {
+    // Why an entry gave no pair, and the note on a line read in the other encoding.
+    QString emptyPair;
+    QString missingWord;
+    QString missingMeaning;
+    QString singleField;
+    QString undecodableLine;
+    QString otherEncoding;
+    // Why a file is no word list, in brackets after its name.
+    QString archive;
+    QString damagedDeck;
+    QString binary;
+    QString nulBytes;
+    QString undecodableFile;
+    // How a file lays out its pairs.
+    QString libraryLines;
+    QString tabSeparated;
+    QString commaSeparated;
+    QString semicolonSeparated;
+    QString otherSeparated;
+    QString kvtml;
+    QString xlsx;
+    QString ods;
+    QString deck;
+    // A file that gave no library, each followed by the file's name.
+    QString unreadable;
+    QString noPairs;
+    QString writeFailed;
+    QString refused;
+    QString nameFailed;
+    // What the import is doing now, each followed by the file's name.
+    QString reading;
+    QString decoding;
+    QString writing;
+};
+
+const ImportReportTexts& ImportTexts();
+
+// "《library》：导入n对，跳过m行".
+QString ImportedText(const QString& library, int pairs, int skipped);
+// "，表头n行".
+QString ImportHeaderLinesText(int lines);
+// "，另一编码n行".
+QString ImportOtherEncodingLinesText(int lines);
+// "，格式：layout".
+QString ImportFormatText(const QString& layout);
+// "（文件超过n MB的上限）".
+QString ImportTooLargeText(long long megabytes);
+// "（词对超过n对的上限）".
+QString ImportTooManyPairsText(long long pairs);
+// "第n行：note".
+QString ImportLineNoteText(int line, const QString& note);
+// "（note；note）": the notes on lines, or the system's reason, in brackets after a report.
+QString ImportNotesText(const QStringList& notes);
+
+}  // namespace glossimo

@@ -103,8 +103,8 @@ std::string_view HistoryHeader() {
 
 std::string FormatHistoryLine(const HistoryRow& row) {
     const std::string fields[kFieldCount] = {
-        Quoted(row.when),
-        Quoted(row.library),
+        Quoted(row.when.toStdString()),
+        Quoted(row.library.toStdString()),
         row.matchMode ? "match" : "study",
         std::to_string(row.levelsChosen),
         std::to_string(row.levelsFinished),
@@ -138,8 +138,17 @@ std::optional<HistoryRow> ParseHistoryLine(std::string_view line) {
         *finishedLevels > *chosen) {
         return std::nullopt;
     }
-    return HistoryRow{f[0],    f[1],   *mode,    *chosen,   *finishedLevels, *pairs,
-                      *errors, *hints, *seconds, *accuracy, *outcome};
+    return HistoryRow{QString::fromStdString(f[0]),
+                      QString::fromStdString(f[1]),
+                      *mode,
+                      *chosen,
+                      *finishedLevels,
+                      *pairs,
+                      *errors,
+                      *hints,
+                      *seconds,
+                      *accuracy,
+                      *outcome};
 }
 
 }  // namespace glossimo

@@ -22,16 +22,18 @@ double SecondsPerLevel(const HistoryRow& row) {
     return row.seconds * kPairsPerLevel / row.pairsMatched;
 }
 
-std::vector<std::string> LibrariesPlayed(const std::vector<HistoryRow>& rows) {
-    std::vector<std::string> names;
-    for (const HistoryRow& row : rows) names.push_back(row.library);
-    std::sort(names.begin(), names.end());
+QStringList LibrariesPlayed(const std::vector<HistoryRow>& rows) {
+    QStringList names;
+    for (const HistoryRow& row : rows) names.append(row.library);
+    // In the order of the names' UTF-8 bytes, as the file holds them.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
-std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, std::string_view library) {
-    if (library.empty()) return rows;
+std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, const QString& library) {
+    if (library.isEmpty()) return rows;
     std::vector<HistoryRow> chosen;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(chosen),
                  [library](const HistoryRow& row) { return row.library == library; });

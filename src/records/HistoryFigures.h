@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "records/HistoryRow.h"
@@ -23,10 +23,10 @@ HistoryTotals Total(const std::vector<HistoryRow>& rows);
 double SecondsPerLevel(const HistoryRow& row);
 
 // The names of the libraries played, each once, in name order.
-std::vector<std::string> LibrariesPlayed(const std::vector<HistoryRow>& rows);
+QStringList LibrariesPlayed(const std::vector<HistoryRow>& rows);
 
 // The rows of one library; an empty name keeps every row.
-std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, std::string_view library);
+std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, const QString& library);
 
 // Oldest first by date and time; rows of the same second keep their file order.
 std::vector<HistoryRow> OldestFirst(std::vector<HistoryRow> rows);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 namespace glossimo {
 
-// One ended challenge in the progress history. Texts are UTF-8.
+// One ended challenge in the progress history.
 struct HistoryRow {
-    std::string when;  // local date and time, ISO 8601 without zone: 2026-12-13T11:40:05
-    std::string library;
+    QString when;  // local date and time, ISO 8601 without zone: 2026-12-13T11:40:05
+    QString library;
     bool matchMode = false;  // false: study mode
     int levelsChosen = 0;
     int levelsFinished = 0;

@@ -7,7 +7,6 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
-#include "common/Gbk.h"
 #include "library/import/HtmlText.h"
 #include "library/import/ZipEntries.h"
 #include "library/import/ZstdBytes.h"
@@ -34,11 +33,11 @@ std::optional<QByteArray> CollectionBytes(const ZipEntries& zip, const QString& 
     return UnpackZstd(*bytes, ZipEntries::kZipEntryLimit);
 }
 
-// A field as plain core text: sound references go, pictures go with the other tags.
-std::string FieldText(QString field) {
+// A field as plain text: sound references go, pictures go with the other tags.
+QString FieldText(QString field) {
     static const QRegularExpression sound(QStringLiteral(R"(\[sound:[^\]]*\])"));
     field.remove(sound);
-    return HtmlToPlainText(UnicodeToGbk(field));
+    return HtmlToPlainText(field);
 }
 
 SourcePair PairOf(const QString& fields, int line) {

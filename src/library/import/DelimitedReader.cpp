@@ -8,8 +8,9 @@
 
 namespace glossimo {
 namespace {
-// Collects libcsv's fields into pairs. The parser is fed line by line so that every row can
-// be given the line it starts on.
+// Collects libcsv's fields into pairs. The parser is fed the text in UTF-8 line by line, so
+// that every row can be given the line it starts on; the separators are ASCII, never inside a
+// character.
 class RowCollector {
   public:
     explicit RowCollector(const std::vector<int>& claimedColumns) : claimed_(claimedColumns) {}
@@ -36,9 +37,9 @@ class RowCollector {
             std::find(claimed_.begin(), claimed_.end(), columns_++) != claimed_.end();
         if (claimed) return;
         if (fields_ == 0) {
-            row_.first = field;
+            row_.first = QString::fromUtf8(field.data(), std::ssize(field));
         } else if (fields_ == 1) {
-            row_.second = field;
+            row_.second = QString::fromUtf8(field.data(), std::ssize(field));
             row_.hasSecond = true;
         }
         ++fields_;
@@ -62,8 +63,10 @@ int IsSpace(unsigned char c) {
 }
 }  // namespace
 
-SourcePairs ReadDelimited(std::string_view coreText, char separator,
+SourcePairs ReadDelimited(const QString& text, char separator,
                           const std::vector<int>& claimedColumns) {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view bytes(utf8.constData(), static_cast<size_t>(utf8.size()));
     csv_parser parser;
     if (csv_init(&parser, 0) != 0) return {};
     const std::unique_ptr<csv_parser, void (*)(csv_parser*)> owner(&parser, csv_free);
@@ -71,10 +74,10 @@ SourcePairs ReadDelimited(std::string_view coreText, char separator,
     csv_set_space_func(&parser, IsSpace);
     RowCollector rows(claimedColumns);
     size_t start = 0;
-    while (start < coreText.size()) {
-        const size_t end = std::min(coreText.find('\n', start), coreText.size() - 1) + 1;
+    while (start < bytes.size()) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size() - 1) + 1;
         ++rows.currentLine;
-        csv_parse(&parser, coreText.data() + start, end - start, RowCollector::FieldEnded,
+        csv_parse(&parser, bytes.data() + start, end - start, RowCollector::FieldEnded,
                   RowCollector::RowEnded, &rows);
         start = end;
     }

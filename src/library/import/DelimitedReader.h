@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <QString>
 #include <vector>
 
 #include "library/import/SourcePair.h"
@@ -12,7 +12,7 @@ namespace glossimo {
 // semicolon or tab. The first two fields of each row that are not among `claimedColumns`
 // (0-based); further fields are ignored. Blank lines give nothing. Unquoted fields lose
 // surrounding spaces.
-SourcePairs ReadDelimited(std::string_view coreText, char separator,
+SourcePairs ReadDelimited(const QString& text, char separator,
                           const std::vector<int>& claimedColumns = {});
 
 }  // namespace glossimo

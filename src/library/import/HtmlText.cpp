@@ -1,83 +1,95 @@
 #include "library/import/HtmlText.h"
 
-#include <QString>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <utility>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
-constexpr size_t kLongestEntity = 10;  // "&#x10FFFF;"
+constexpr qsizetype kLongestEntity = 10;  // "&#x10FFFF;"
 
-bool IsLineBreakTag(std::string_view tag) {
-    std::string name;
-    for (char c : tag.substr(1)) {
-        if (c == '/' || c == '>' || static_cast<unsigned char>(c) <= 32) break;
-        name += static_cast<char>(c | 0x20);
-    }
-    return name == "br";
+bool IsAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-std::optional<std::string> NumericEntity(std::string_view body) {
-    const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-    const std::string digits(body.substr(hex ? 2 : 1));
+QChar AsciiLower(QChar c) {
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() | 0x20) : c;
+}
+
+bool IsLineBreakTag(QStringView tag) {
+    QString name;
+    for (QChar c : tag.mid(1)) {
+        if (c == u'/' || c == u'>' || c.unicode() <= 32) break;
+        name += QChar(c.unicode() | 0x20);
+    }
+    return name == u"br";
+}
+
+std::optional<QString> NumericEntity(QStringView body) {
+    const bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');
+    const QStringView digits = body.mid(hex ? 2 : 1);
     bool ok = false;
-    const uint code = QString::fromStdString(digits).toUInt(&ok, hex ? 16 : 10);
-    if (!ok || digits.empty() || code == 0 || code > 0x10FFFF) return std::nullopt;
+    const uint code = digits.toUInt(&ok, hex ? 16 : 10);
+    if (!ok || digits.isEmpty() || code == 0 || code > 0x10FFFF) return std::nullopt;
     const char32_t character = code;
-    return UnicodeToGbk(QString::fromUcs4(&character, 1));
+    return QString::fromUcs4(&character, 1);
 }
 
-bool IsMarkupTag(std::string_view text) {
-    static const std::array<std::string_view, 24> kNames = {
-        "br",  "b",   "i",  "u",  "s",  "em", "strong", "div",   "span", "p",  "font",  "img",
-        "sup", "sub", "ul", "ol", "li", "a",  "hr",     "table", "tr",   "td", "small", "big"};
-    size_t at = text.starts_with("</") ? 2 : 1;
-    std::string name;
-    while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) {
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(text[at++])));
-    }
+bool IsMarkupTag(QStringView text) {
+    static const std::array<QStringView, 24> kNames = {
+        u"br",   u"b", u"i",    u"u",     u"s",   u"em",  u"strong", u"div",
+        u"span", u"p", u"font", u"img",   u"sup", u"sub", u"ul",     u"ol",
+        u"li",   u"a", u"hr",   u"table", u"tr",  u"td",  u"small",  u"big"};
+    qsizetype at = text.startsWith(u"</") ? 2 : 1;
+    QString name;
+    while (at < text.size() && IsAsciiLetter(text[at])) name += AsciiLower(text[at++]);
     if (at >= text.size()) return false;
-    const char next = text[at];
-    const bool ends = next == '>' || next == ' ' || next == '/';
+    const QChar next = text[at];
+    const bool ends = next == u'>' || next == u' ' || next == u'/';
     return ends && std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
-std::optional<std::string> Entity(std::string_view body) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 6> kNamed = {
-        {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}}};
-    if (body.starts_with('#')) return NumericEntity(body);
+std::optional<QString> Entity(QStringView body) {
+    static const std::array<std::pair<QStringView, QStringView>, 6> kNamed = {{{u"amp", u"&"},
+                                                                               {u"lt", u"<"},
+                                                                               {u"gt", u">"},
+                                                                               {u"quot", u"\""},
+                                                                               {u"apos", u"'"},
+                                                                               {u"nbsp", u" "}}};
+    if (body.startsWith(u'#')) return NumericEntity(body);
     for (const auto& [name, text] : kNamed) {
-        if (body == name) return std::string(text);
+        if (body == name) return text.toString();
     }
     return std::nullopt;
 }
+
+// The offset of the ";" closing an entity that starts at `at`, within kLongestEntity; -1 when
+// there is none.
+qsizetype EntityEnd(QStringView text, qsizetype at) {
+    return text.mid(at, kLongestEntity + 1).indexOf(u';');
+}
 }  // namespace
 
-std::string HtmlToPlainText(std::string_view html) {
-    std::string text;
-    size_t at = 0;
+QString HtmlToPlainText(QStringView html) {
+    QString text;
+    text.reserve(html.size());
+    qsizetype at = 0;
     bool tagsMayClose = true;  // once a "<" finds no ">", no later one will
     while (at < html.size()) {
-        const char c = html[at];
-        if (c == '<' && tagsMayClose) {
-            const size_t close = html.find('>', at);
-            tagsMayClose = close != std::string_view::npos;
+        const QChar c = html[at];
+        if (c == u'<' && tagsMayClose) {
+            const qsizetype close = html.indexOf(u'>', at);
+            tagsMayClose = close >= 0;
             if (tagsMayClose) {
-                if (IsLineBreakTag(html.substr(at, close - at))) text += ' ';
+                if (IsLineBreakTag(html.mid(at, close - at))) text += u' ';
                 at = close + 1;
                 continue;
             }
         }
-        if (c == '&') {
-            const size_t close = html.substr(at, kLongestEntity + 1).find(';');
-            const auto entity = close == std::string_view::npos
-                                    ? std::nullopt
-                                    : Entity(html.substr(at + 1, close - 1));
+        if (c == u'&') {
+            const qsizetype close = EntityEnd(html, at);
+            const auto entity = close < 0 ? std::nullopt : Entity(html.mid(at + 1, close - 1));
             if (entity) {
                 text += *entity;
                 at += close + 1;
@@ -90,13 +102,12 @@ std::string HtmlToPlainText(std::string_view html) {
     return text;
 }
 
-bool HoldsMarkup(std::string_view text) {
-    for (size_t at = text.find_first_of("<&"); at != std::string_view::npos;
-         at = text.find_first_of("<&", at + 1)) {
-        if (text[at] == '<' && IsMarkupTag(text.substr(at))) return true;
-        if (text[at] != '&') continue;
-        const size_t close = text.substr(at, kLongestEntity + 1).find(';');
-        if (close != std::string_view::npos && Entity(text.substr(at + 1, close - 1))) return true;
+bool HoldsMarkup(QStringView text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'<' && IsMarkupTag(text.mid(at))) return true;
+        if (text[at] != u'&') continue;
+        const qsizetype close = EntityEnd(text, at);
+        if (close >= 0 && Entity(text.mid(at + 1, close - 1))) return true;
     }
     return false;
 }

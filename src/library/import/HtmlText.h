@@ -1,19 +1,19 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <QString>
+#include <QStringView>
 
 namespace glossimo {
 
-// An HTML field of a flash-card export as plain core text: "<br>" (any case, with or without
-// "/") becomes a space, other tags go, and the entities &amp; &lt; &gt; &quot; &apos; &nbsp;
-// and numeric ones (&#233; &#x4E2D;) become their characters. An unknown or unterminated
-// entity and a "<" without a ">" after it stay as they are.
-std::string HtmlToPlainText(std::string_view html);
+// An HTML field of a flash-card export as plain text: "<br>" (any case, with or without "/")
+// becomes a space, other tags go, and the entities &amp; &lt; &gt; &quot; &apos; &nbsp; and
+// numeric ones (&#233; &#x4E2D;) become their characters. An unknown or unterminated entity
+// and a "<" without a ">" after it stay as they are.
+QString HtmlToPlainText(QStringView html);
 
 // True when the text holds real markup: a tag of the kinds flash-card fields use ("<br>",
 // "<b>", "</div>", "<span style=...>", ...) or an entity HtmlToPlainText knows. "Vector<int>"
 // and "a < b" hold none.
-bool HoldsMarkup(std::string_view text);
+bool HoldsMarkup(QStringView text);
 
 }  // namespace glossimo

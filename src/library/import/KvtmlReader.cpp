@@ -4,8 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 QByteArray View(std::string_view bytes) {
@@ -111,8 +109,8 @@ class KvtmlParser {
             const auto word = entry.texts.find(sides.word);
             const auto meaning = entry.texts.find(sides.meaning);
             SourcePair pair{entry.line, {}, {}, meaning != entry.texts.end()};
-            if (word != entry.texts.end()) pair.first = UnicodeToGbk(word->second);
-            if (pair.hasSecond) pair.second = UnicodeToGbk(meaning->second);
+            if (word != entry.texts.end()) pair.first = word->second;
+            if (pair.hasSecond) pair.second = meaning->second;
             result.pairs.push_back(std::move(pair));
         }
         return result;

@@ -4,8 +4,6 @@
 #include <system_error>
 
 #include "common/FileIo.h"
-#include "common/Gbk.h"
-#include "common/MultiByte.h"
 #include "common/TextFile.h"
 #include "library/WordLibrary.h"
 #include "library/import/WordImport.h"
@@ -19,18 +17,22 @@ LineList LibraryLines(const std::vector<WordPair>& pairs) {
     return lines;
 }
 
-bool WriteLibrary(Catalogue& catalogue, const std::string& name, const LineList& lines) {
+bool WriteLibrary(Catalogue& catalogue, const QString& name, const LineList& lines) {
     std::error_code error;
     std::filesystem::create_directories(catalogue.LibraryFolder(), error);
     const std::filesystem::path file = *LibraryFilePath(catalogue.LibraryFolder(), name);
     if (!SaveTextLines(file, lines, TextEncoding::Gbk)) return false;
-    if (catalogue.Add(GbkToUnicode(name))) return true;
+    if (catalogue.Add(name)) return true;
     std::filesystem::remove(file, error);
     return false;
 }
 
-std::string BaseName(const std::filesystem::path& source) {
-    return UnicodeToGbk(QString::fromStdString(source.stem().string()));
+QString BaseName(const std::filesystem::path& source) {
+    return QString::fromStdString(source.stem().string());
+}
+
+bool IsRefusedInName(QChar c) {
+    return c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
 bool TooLarge(const std::filesystem::path& source) {
@@ -54,20 +56,13 @@ ImportOutcome Summary(ImportedWords& words) {
 }
 }  // namespace
 
-std::string CleanLibraryName(std::string_view name) {
-    std::string clean;
-    for (size_t at = 0; at < name.size();) {
-        const size_t width = CharacterWidth(name, at);
-        const char c = name[at];
-        const bool refused =
-            width == 1 && (static_cast<unsigned char>(c) < 32 ||
-                           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos);
-        if (!refused) clean += name.substr(at, width);
-        at += width;
-    }
-    const size_t begin = clean.find_first_not_of(" .");
-    if (begin == std::string::npos) return Utf8ToGbk("导入词库");
-    return UnicodeToGbk(CutToFit(GbkToUnicode(std::string_view(clean).substr(begin)), {}));
+QString CleanLibraryName(const QString& name) {
+    QString clean = name;
+    clean.removeIf(IsRefusedInName);
+    qsizetype begin = 0;
+    while (begin < clean.size() && (clean[begin] == u' ' || clean[begin] == u'.')) ++begin;
+    if (begin == clean.size()) return QStringLiteral("导入词库");
+    return CutToFit(clean.sliced(begin), {});
 }
 
 ReadImport ReadForImport(const std::filesystem::path& source,
@@ -95,25 +90,27 @@ ReadImport ReadForImport(const std::filesystem::path& source,
 }
 
 ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& source,
-                          std::string_view name, ReadImport read) {
+                          const QString& name, ReadImport read) {
     using Status = ImportOutcome::Status;
     ImportOutcome outcome = std::move(read.outcome);
     if (outcome.status != Status::Imported) return outcome;
-    const std::string wished = CleanLibraryName(name.empty() ? BaseName(source) : name);
+    const QString wished = CleanLibraryName(name.isEmpty() ? BaseName(source) : name);
     catalogue.Refresh();
-    const std::optional<QString> free = catalogue.FreeName(GbkToUnicode(wished), outcome.problem);
+    std::string problem;
+    const std::optional<QString> free = catalogue.FreeName(wished, problem);
     if (!free) {
         outcome.status = Status::NameFailed;
+        outcome.problem = QString::fromStdString(problem);
         return outcome;
     }
-    outcome.library = UnicodeToGbk(*free);
+    outcome.library = *free;
     const bool written = WriteLibrary(catalogue, outcome.library, LibraryLines(read.pairs));
     outcome.status = written ? Status::Imported : Status::WriteFailed;
     return outcome;
 }
 
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
-                            const std::filesystem::path& source, std::string_view name) {
+                            const std::filesystem::path& source, const QString& name) {
     Catalogue catalogue(libFolder);
     return WriteImport(catalogue, source, name, ReadForImport(source));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "library/Catalogue.h"
@@ -27,25 +26,25 @@ struct ImportOutcome {
         NameFailed    // the library folder could not be checked for a free name (see `problem`)
     };
     Status status = Status::Imported;
-    std::string library;  // the new library's name (core text), when imported
+    QString library;  // the new library's name, when imported
     int pairs = 0;
     std::vector<SkippedLine> skipped;
     SourceLayout layout = SourceLayout::LibraryLines;
     int headerLines = 0;
     std::vector<int> otherEncodingLines;
     std::optional<Refusal> refusal;
-    std::string problem;  // UTF-8: the system's reason for NameFailed
+    QString problem;  // the system's reason for NameFailed
 };
 
 // Imports the file `source` (see ImportWords) as a new library Lib/<name>.ini in library
 // lines, GBK where every character fits (see ToFileBytes), and appends the name to the
-// catalogue. `name` (core text) is the wished-for name; empty takes the file's base name.
+// catalogue. `name` is the wished-for name; empty takes the file's base name.
 // The name is cleaned (see CleanLibraryName) and made free (see Catalogue::FreeName). A file
 // over kImportBytesLimit, over kImportPairsLimit pairs, or no word list at all is refused; a
 // library folder that cannot be checked fails with the system's reason. Nothing is written
 // unless the import succeeds.
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
-                            const std::filesystem::path& source, std::string_view name);
+                            const std::filesystem::path& source, const QString& name);
 
 // The steps of one file's import, as progress names them.
 enum class ImportPhase { Reading, Decoding, Writing };
@@ -64,11 +63,11 @@ ReadImport ReadForImport(const std::filesystem::path& source,
 // catalogue's library folder. The catalogue is refreshed, not read again, so that a run of
 // imports reads it once and leaves its names up to date.
 ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& source,
-                          std::string_view name, ReadImport read);
+                          const QString& name, ReadImport read);
 
 // The name without what a file name cannot hold ("/", "\", ":", "*", "?", "\"", "<", ">",
 // "|" and control characters), without surrounding spaces and dots, and cut to
 // kLibraryNameBytes; "导入词库" when nothing is left.
-std::string CleanLibraryName(std::string_view name);
+QString CleanLibraryName(const QString& name);
 
 }  // namespace glossimo

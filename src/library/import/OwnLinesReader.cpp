@@ -1,21 +1,20 @@
 #include "library/import/OwnLinesReader.h"
 
-#include "common/ByteText.h"
-#include "common/LineList.h"
+#include "common/PlainText.h"
 
 namespace glossimo {
 
-SourcePairs ReadOwnLines(std::string_view coreText) {
+SourcePairs ReadOwnLines(const QString& text) {
     SourcePairs pairs;
-    const LineList lines = SplitLines(coreText);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (Trim(lines[i]).empty()) continue;
+    const QStringList lines = SplitPlainLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (TrimPlain(lines[i]).isEmpty()) continue;
         const int line = static_cast<int>(i) + 1;
-        const size_t slash = lines[i].find('/');
-        if (slash == std::string::npos) {
+        const qsizetype slash = lines[i].indexOf(u'/');
+        if (slash < 0) {
             pairs.push_back({line, lines[i], {}, false});
         } else {
-            pairs.push_back({line, lines[i].substr(0, slash), lines[i].substr(slash + 1)});
+            pairs.push_back({line, lines[i].left(slash), lines[i].mid(slash + 1)});
         }
     }
     return pairs;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <QString>
 
 #include "library/import/SourcePair.h"
 
@@ -8,6 +8,6 @@ namespace glossimo {
 
 // Library lines, "word/meaning", split at the first "/"; a line without "/" has one field.
 // Blank lines give nothing.
-SourcePairs ReadOwnLines(std::string_view coreText);
+SourcePairs ReadOwnLines(const QString& text);
 
 }  // namespace glossimo

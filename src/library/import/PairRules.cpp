@@ -4,23 +4,24 @@
 #include <algorithm>
 #include <array>
 
-#include "common/ByteText.h"
 #include "common/Gbk.h"
+#include "common/PlainText.h"
 
 namespace glossimo {
 namespace {
 constexpr size_t kSidesSample = 200;
 
-std::string OneLine(std::string_view field) {
-    std::string text;
+QString OneLine(const QString& field) {
+    QString text;
+    text.reserve(field.size());
     bool blank = false;
-    for (char c : field) {
-        const bool isBreak = c == '\r' || c == '\n' || c == '\t';
-        if (isBreak && !blank) text += ' ';
+    for (QChar c : field) {
+        const bool isBreak = c == u'\r' || c == u'\n' || c == u'\t';
+        if (isBreak && !blank) text += u' ';
         if (!isBreak) text += c;
         blank = isBreak;
     }
-    return Trim(text);
+    return TrimPlain(text);
 }
 
 bool ChineseStandsFirst(const SourcePairs& pairs) {
@@ -35,38 +36,21 @@ bool ChineseStandsFirst(const SourcePairs& pairs) {
     return chineseFirst > chineseSecond;
 }
 
-std::string WithFullWidthSlashes(const std::string& word) {
-    static const std::string kFullWidthSlash = Utf8ToGbk("／");
-    std::string result;
-    for (char c : word) {
-        if (c == '/') {
-            result += kFullWidthSlash;
-        } else {
-            result += c;
-        }
-    }
-    return result;
+QString WithFullWidthSlashes(QString word) {
+    return word.replace(u'/', u'／');
 }
 
 std::optional<SkipReason> WhyNoPair(const SourcePair& pair) {
     if (!pair.hasSecond) return SkipReason::SingleField;
-    if (pair.first.empty() && pair.second.empty()) return SkipReason::EmptyPair;
-    if (pair.first.empty()) return SkipReason::MissingWord;
-    if (pair.second.empty()) return SkipReason::MissingMeaning;
+    if (pair.first.isEmpty() && pair.second.isEmpty()) return SkipReason::EmptyPair;
+    if (pair.first.isEmpty()) return SkipReason::MissingWord;
+    if (pair.second.isEmpty()) return SkipReason::MissingMeaning;
     return std::nullopt;
-}
-
-std::string Lowered(std::string_view text) {
-    return GbkToUnicode(Trim(text)).toLower().toStdString();
 }
 }  // namespace
 
-bool HoldsChinese(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return false;
-    const QString unicode = GbkToUnicode(text);
-    return std::any_of(unicode.begin(), unicode.end(),
+bool HoldsChinese(QStringView text) {
+    return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
@@ -82,23 +66,25 @@ ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order) {
         if (swap && pair.hasSecond) std::swap(pair.first, pair.second);
         if (const auto reason = WhyNoPair(pair)) {
             words.skipped.push_back({pair.line, *reason});
-        } else {
-            words.pairs.push_back({WithFullWidthSlashes(pair.first), std::move(pair.second)});
+            continue;
         }
+        // WordPair still holds the library's core text.
+        WordPair library{UnicodeToGbk(WithFullWidthSlashes(pair.first)), UnicodeToGbk(pair.second)};
+        words.pairs.push_back(std::move(library));
     }
     return words;
 }
 
 bool IsColumnNameRow(const SourcePair& pair) {
-    static const std::array<std::string_view, 12> kWordSide = {
-        "english", "word", "words", "term", "front", "question",
-        "en",      "英文", "英语",  "单词", "词汇",  "词语"};
-    static const std::array<std::string_view, 18> kMeaningSide = {
-        "chinese", "meaning", "meanings",    "definition",  "back", "answer",
-        "zh",      "中文",    "汉语",        "释义",        "意思", "解释",
-        "词义",    "翻译",    "translation", "description", "汉字", "中文释义"};
-    const auto names = [](const auto& side, std::string_view field) {
-        const std::string name = Lowered(field);
+    static const std::array<QStringView, 12> kWordSide = {
+        u"english", u"word", u"words", u"term", u"front", u"question",
+        u"en",      u"英文", u"英语",  u"单词", u"词汇",  u"词语"};
+    static const std::array<QStringView, 18> kMeaningSide = {
+        u"chinese", u"meaning", u"meanings",    u"definition",  u"back", u"answer",
+        u"zh",      u"中文",    u"汉语",        u"释义",        u"意思", u"解释",
+        u"词义",    u"翻译",    u"translation", u"description", u"汉字", u"中文释义"};
+    const auto names = [](const auto& side, const QString& field) {
+        const QString name = TrimPlain(field).toLower();
         return std::find(side.begin(), side.end(), name) != side.end();
     };
     if (!pair.hasSecond) return false;

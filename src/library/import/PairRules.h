@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 #include "library/import/ImportedWords.h"
 #include "library/import/SourcePair.h"
 
@@ -21,7 +23,7 @@ ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order);
 // side twice: it is a pair, a word and its meaning.
 bool IsColumnNameRow(const SourcePair& pair);
 
-// True when the core text holds a Chinese (Han) character.
-bool HoldsChinese(std::string_view text);
+// True when the text holds a Chinese (Han) character.
+bool HoldsChinese(QStringView text);
 
 }  // namespace glossimo

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 struct ColumnCounts {
@@ -45,8 +43,8 @@ SourcePairs PairsFromSheet(const SheetRows& rows) {
         const QString* second = columns.size() > 1 ? CellText(row, columns[1]) : nullptr;
         if (!first && !second) continue;
         SourcePair pair{row.number, {}, {}, columns.size() > 1};
-        if (first) pair.first = UnicodeToGbk(*first);
-        if (second) pair.second = UnicodeToGbk(*second);
+        if (first) pair.first = *first;
+        if (second) pair.second = *second;
         pairs.push_back(std::move(pair));
     }
     return pairs;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
+#include <QString>
 #include <vector>
 
 namespace glossimo {
 
-// Two fields of one entry of an outside file, in core text, as the file holds them: not yet
+// Two fields of one entry of an outside file, as the file holds them: not yet
 // trimmed, swapped or checked. `line` is the 1-based line of the file where the entry starts.
 struct SourcePair {
     int line = 0;
-    std::string first;
-    std::string second;
+    QString first;
+    QString second;
     bool hasSecond = true;  // false when the entry holds one field only
 };
 

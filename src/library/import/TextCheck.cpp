@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 using namespace std::string_view_literals;
@@ -48,12 +46,11 @@ bool IsControl(unsigned char c) {
            c != 0x1B;
 }
 
-std::optional<std::string> DecodeUtf16(std::string_view bytes,
-                                       QStringConverter::Encoding encoding) {
+std::optional<QString> DecodeUtf16(std::string_view bytes, QStringConverter::Encoding encoding) {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
     if (decoder.hasError() || bytes.size() % 2 != 0) return std::nullopt;
-    return UnicodeToGbk(text);
+    return text;
 }
 
 // Which side of the code units holds the NUL bytes of ASCII characters: little endian puts
@@ -84,7 +81,7 @@ std::optional<Refusal> WhyNoText(std::string_view fileBytes) {
     return std::nullopt;
 }
 
-std::optional<std::string> Utf16ToCoreText(std::string_view fileBytes) {
+std::optional<QString> Utf16ToText(std::string_view fileBytes) {
     if (fileBytes.starts_with("\xFF\xFE")) {
         return DecodeUtf16(fileBytes.substr(2), QStringConverter::Utf16LE);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "library/import/ImportedWords.h"
@@ -12,12 +12,12 @@ namespace glossimo {
 // archive (zip, gzip, 7z, rar, xz, zstd) or of other binary content (PDF, pictures, old Office
 // documents, SQLite, programs, sound), NUL bytes, or control characters in more than 1 in 100
 // bytes. Tabs, line breaks, form feeds and escapes are text. UTF-16 is to be decoded first
-// (see Utf16ToCoreText): its ASCII holds NUL bytes.
+// (see Utf16ToText): its ASCII holds NUL bytes.
 std::optional<Refusal> WhyNoText(std::string_view fileBytes);
 
-// The text of UTF-16 bytes as core text: little or big endian as the byte-order mark says or,
+// The text of UTF-16 bytes: little or big endian as the byte-order mark says or,
 // without one, as the NUL bytes of ASCII characters show (on one side of the code units and
 // nearly never on the other). Nothing when the bytes are no UTF-16 or do not decode cleanly.
-std::optional<std::string> Utf16ToCoreText(std::string_view fileBytes);
+std::optional<QString> Utf16ToText(std::string_view fileBytes);
 
 }  // namespace glossimo

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <string>
 #include <tuple>
 #include <utility>
 
@@ -15,48 +14,49 @@ constexpr int kSampleLines = 50;
 constexpr char kLibraryLine = '/';
 
 struct Line {
-    std::string_view text;
-    std::size_t next = 0;  // offset after its line break
+    QStringView text;
+    qsizetype next = 0;  // offset after its line break
 };
 
-Line LineAt(std::string_view text, std::size_t start) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+Line LineAt(QStringView text, qsizetype start) {
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0) end = text.size();
+    QStringView line = text.sliced(start, end - start);
+    if (line.endsWith(u'\r')) line.chop(1);
     return {line, std::min(end + 1, text.size())};
 }
 
-// A separator must not be a byte that can end a GBK character (0x40 and above, as "|" is), or
-// the split would cut characters in two: tab, space and the ASCII signs below "@" only.
-std::optional<char> NamedSeparator(std::string_view name) {
-    static const std::array<std::pair<std::string_view, char>, 5> kNames = {
-        {{"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"colon", ':'}, {"space", ' '}}};
+// A named separator is tab, space or one of the ASCII signs below "@": these are the ones
+// that split GBK text cleanly, which libraries and exports in GBK rely on.
+std::optional<char> NamedSeparator(QStringView name) {
+    static const std::array<std::pair<QStringView, char>, 5> kNames = {
+        {{u"tab", '\t'}, {u"comma", ','}, {u"semicolon", ';'}, {u"colon", ':'}, {u"space", ' '}}};
     for (const auto& [known, separator] : kNames) {
         if (name == known) return separator;
     }
-    const bool safe = name.size() == 1 && static_cast<unsigned char>(name[0]) < 0x40;
-    return safe ? std::optional<char>(name[0]) : std::nullopt;
+    const bool safe = name.size() == 1 && name[0].unicode() < 0x40;
+    return safe ? std::optional<char>(static_cast<char>(name[0].unicode())) : std::nullopt;
 }
 
 // "#notetype column:1", "#deck column:2", "#guid column:3", "#tags column:4" give a column to
 // something that is neither word nor meaning.
-std::optional<int> ClaimedColumn(std::string_view name, std::string_view value) {
-    static const std::array<std::string_view, 4> kClaimers = {"notetype column", "deck column",
-                                                              "guid column", "tags column"};
+std::optional<int> ClaimedColumn(QStringView name, QStringView value) {
+    static const std::array<QStringView, 4> kClaimers = {u"notetype column", u"deck column",
+                                                         u"guid column", u"tags column"};
     if (std::find(kClaimers.begin(), kClaimers.end(), name) == kClaimers.end()) return std::nullopt;
-    const int column = std::atoi(std::string(value).c_str());
+    const int column = std::atoi(value.toUtf8().constData());
     return column > 0 ? std::optional<int>(column - 1) : std::nullopt;
 }
 
-void ReadHeader(std::string_view text, TextLayout& layout) {
+void ReadHeader(QStringView text, TextLayout& layout) {
     while (layout.bodyStart < text.size()) {
         const Line line = LineAt(text, layout.bodyStart);
-        const std::size_t colon = line.text.find(':');
-        if (!line.text.starts_with('#') || colon == std::string_view::npos) break;
-        const std::string_view name = line.text.substr(1, colon - 1);
-        const std::string_view value = line.text.substr(colon + 1);
-        if (name == "separator") layout.separator = NamedSeparator(value);
-        if (name == "html") layout.html = value == "true";
+        const qsizetype colon = line.text.indexOf(u':');
+        if (!line.text.startsWith(u'#') || colon < 0) break;
+        const QStringView name = line.text.sliced(1, colon - 1);
+        const QStringView value = line.text.sliced(colon + 1);
+        if (name == u"separator") layout.separator = NamedSeparator(value);
+        if (name == u"html") layout.html = value == u"true";
         if (const auto column = ClaimedColumn(name, value)) {
             layout.claimedColumns.push_back(*column);
         }
@@ -68,23 +68,26 @@ void ReadHeader(std::string_view text, TextLayout& layout) {
 
 // The fields of one line split at `separator`, double quotes respected; library lines split at
 // their first "/" only.
-std::vector<std::string> Fields(std::string_view line, char separator) {
+bool AllSpaces(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+}
+
+std::vector<QString> Fields(QStringView line, char separator) {
     if (separator == kLibraryLine) {
-        const std::size_t slash = line.find('/');
-        if (slash == std::string_view::npos) return {std::string(line)};
-        return {std::string(line.substr(0, slash)), std::string(line.substr(slash + 1))};
+        const qsizetype slash = line.indexOf(u'/');
+        if (slash < 0) return {line.toString()};
+        return {line.first(slash).toString(), line.sliced(slash + 1).toString()};
     }
-    std::vector<std::string> fields(1);
+    std::vector<QString> fields(1);
     bool quoted = false;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '"' && quoted && at + 1 < line.size() && line[at + 1] == '"') {
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar c = line[at];
+        if (c == u'"' && quoted && at + 1 < line.size() && line[at + 1] == u'"') {
             fields.back() += c;
             ++at;
-        } else if (c == '"' &&
-                   (quoted || fields.back().find_first_not_of(' ') == std::string::npos)) {
+        } else if (c == u'"' && (quoted || AllSpaces(fields.back()))) {
             quoted = !quoted;
-        } else if (c == separator && !quoted) {
+        } else if (c == QLatin1Char(separator) && !quoted) {
             fields.emplace_back();
         } else {
             fields.back() += c;
@@ -93,14 +96,15 @@ std::vector<std::string> Fields(std::string_view line, char separator) {
     return fields;
 }
 
-std::size_t FirstUnquoted(std::string_view line, char separator) {
-    if (separator == kLibraryLine) return line.find('/');
+// The offset of the first separator outside quotes; -1 when there is none.
+qsizetype FirstUnquoted(QStringView line, char separator) {
+    if (separator == kLibraryLine) return line.indexOf(u'/');
     bool quoted = false;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '"') quoted = !quoted;
-        if (line[at] == separator && !quoted) return at;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (line[at] == u'"') quoted = !quoted;
+        if (line[at] == QLatin1Char(separator) && !quoted) return at;
     }
-    return std::string_view::npos;
+    return -1;
 }
 
 // How well one separator fits the sample.
@@ -122,29 +126,34 @@ struct Fit {
 
 constexpr std::array<char, 4> kCandidates = {'\t', ';', ',', kLibraryLine};
 
-void Measure(std::string_view line, std::array<Fit, 4>& fits) {
-    std::size_t first = std::string_view::npos;
-    for (const Fit& fit : fits) first = std::min(first, FirstUnquoted(line, fit.separator));
+void Measure(QStringView line, std::array<Fit, 4>& fits) {
+    qsizetype first = -1;
+    for (const Fit& fit : fits) {
+        const qsizetype at = FirstUnquoted(line, fit.separator);
+        if (at >= 0 && (first < 0 || at < first)) first = at;
+    }
     for (Fit& fit : fits) {
-        const std::vector<std::string> fields = Fields(line, fit.separator);
+        const std::vector<QString> fields = Fields(line, fit.separator);
         ++fit.counts[fields.size()];
         if (fields.size() < 2) continue;
         ++fit.splitLines;
         if (HoldsChinese(fields[0]) != HoldsChinese(fields[1])) ++fit.oneSideChinese;
-        if (first != std::string_view::npos && FirstUnquoted(line, fit.separator) == first) {
+        if (first >= 0 && FirstUnquoted(line, fit.separator) == first) {
             ++fit.standsFirst;
         }
     }
 }
 
-std::optional<char> SeparatorOf(std::string_view text, std::size_t start) {
+std::optional<char> SeparatorOf(QStringView text, qsizetype start) {
     std::array<Fit, 4> fits;
     for (std::size_t i = 0; i < fits.size(); ++i) fits[i].separator = kCandidates[i];
     int lines = 0;
     while (lines < kSampleLines && start < text.size()) {
         const Line line = LineAt(text, start);
         start = line.next;
-        if (line.text.find_first_not_of(" \t") == std::string_view::npos) continue;
+        const bool blank = std::all_of(line.text.begin(), line.text.end(),
+                                       [](QChar c) { return c == u' ' || c == u'\t'; });
+        if (blank) continue;
         Measure(line.text, fits);
         ++lines;
     }
@@ -162,10 +171,10 @@ std::optional<char> SeparatorOf(std::string_view text, std::size_t start) {
 }
 }  // namespace
 
-TextLayout FindTextLayout(std::string_view coreText) {
+TextLayout FindTextLayout(QStringView text) {
     TextLayout layout;
-    ReadHeader(coreText, layout);
-    if (!layout.separator) layout.separator = SeparatorOf(coreText, layout.bodyStart);
+    ReadHeader(text, layout);
+    if (!layout.separator) layout.separator = SeparatorOf(text, layout.bodyStart);
     return layout;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstddef>
+#include <QStringView>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace glossimo {
@@ -12,7 +11,7 @@ struct TextLayout {
     // The header lines at the top ("#separator:tab", "#html:true", "#columns:...", any
     // "#name:value"): read, never imported.
     int headerLines = 0;
-    std::size_t bodyStart = 0;  // byte offset of the first line after them
+    qsizetype bodyStart = 0;  // offset of the first line after them
     // The field separator: '\t', ',' or ';' (or what "#separator:" names); nothing for
     // library lines "word/meaning".
     std::optional<char> separator;
@@ -30,6 +29,6 @@ struct TextLayout {
 // the one wins that gives more lines with Chinese on one side only, then more lines of that
 // same number of fields, then stands first on more lines; then ";", "," and "/" in this order.
 // Library lines when none fits.
-TextLayout FindTextLayout(std::string_view coreText);
+TextLayout FindTextLayout(QStringView text);
 
 }  // namespace glossimo

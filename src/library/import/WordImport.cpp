@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "common/ByteText.h"
-#include "common/LineList.h"
+#include "common/PlainText.h"
 #include "common/TextFile.h"
 #include "library/import/DeckReader.h"
 #include "library/import/DelimitedReader.h"
@@ -40,11 +39,11 @@ SourceLayout LayoutOf(std::optional<char> separator) {
 }
 
 // A field is HTML as the header says; without a header line, when it holds real markup.
-void ConvertHtml(std::string& field, std::optional<bool> html) {
+void ConvertHtml(QString& field, std::optional<bool> html) {
     if (html.value_or(HoldsMarkup(field))) field = HtmlToPlainText(field);
 }
 
-SourcePairs ReadSeparated(std::string_view body, const TextLayout& layout, int& headerRows) {
+SourcePairs ReadSeparated(const QString& body, const TextLayout& layout, int& headerRows) {
     SourcePairs pairs = ReadDelimited(body, *layout.separator, layout.claimedColumns);
     if (!pairs.empty() && IsColumnNameRow(pairs.front())) {
         pairs.erase(pairs.begin());
@@ -58,10 +57,10 @@ SourcePairs ReadSeparated(std::string_view body, const TextLayout& layout, int& 
 }
 
 // Most lines that hold anything are neither UTF-8 nor GBK: no text in an encoding we read.
-bool MostlyUndecodable(const DecodedText& decoded) {
-    const LineList lines = SplitLines(decoded.text);
-    const auto filled = std::count_if(lines.begin(), lines.end(),
-                                      [](const std::string& line) { return !Trim(line).empty(); });
+bool MostlyUndecodable(const DecodedPlainText& decoded) {
+    const QStringList lines = SplitPlainLines(decoded.text);
+    const auto filled = std::count_if(
+        lines.begin(), lines.end(), [](const QString& line) { return !TrimPlain(line).isEmpty(); });
     return static_cast<long>(decoded.undecodableLines.size()) * 2 > filled;
 }
 
@@ -75,10 +74,10 @@ void SkipUndecodable(SourcePairs& pairs, const std::vector<int>& undecodable,
     });
 }
 
-ImportedWords ImportText(const DecodedText& decoded) {
+ImportedWords ImportText(const DecodedPlainText& decoded) {
     if (MostlyUndecodable(decoded)) return Refused(Refusal::Undecodable);
     const TextLayout layout = FindTextLayout(decoded.text);
-    const std::string_view body = std::string_view(decoded.text).substr(layout.bodyStart);
+    const QString body = decoded.text.sliced(layout.bodyStart);
     int headerRows = 0;
     SourcePairs pairs =
         layout.separator ? ReadSeparated(body, layout, headerRows) : ReadOwnLines(body);
@@ -138,13 +137,13 @@ ImportedWords ImportKvtml(std::string_view fileBytes) {
 }  // namespace
 
 ImportedWords ImportWords(std::string_view fileBytes) {
-    if (const auto utf16 = Utf16ToCoreText(fileBytes)) {
+    if (const auto utf16 = Utf16ToText(fileBytes)) {
         return ImportText({*utf16, TextEncoding::Utf8, {}, {}});
     }
     if (fileBytes.starts_with("PK\x03\x04")) return ImportZip(fileBytes);
     if (const auto refusal = WhyNoText(fileBytes)) return Refused(*refusal);
     if (LooksLikeKvtml(fileBytes)) return ImportKvtml(fileBytes);
-    return ImportText(DecodeText(fileBytes));
+    return ImportText(DecodePlainText(fileBytes));
 }
 
 }  // namespace glossimo

@@ -69,8 +69,8 @@ QChartView* NewChartView(QWidget* parent, const QList<QXYSeries*>& series, QValu
 }
 
 QString DateText(const HistoryRow& row) {
-    const QDateTime when = QDateTime::fromString(QString::fromStdString(row.when), Qt::ISODate);
-    return when.isValid() ? when.toString("yyyy-MM-dd HH:mm") : QString::fromStdString(row.when);
+    const QDateTime when = QDateTime::fromString(row.when, Qt::ISODate);
+    return when.isValid() ? when.toString("yyyy-MM-dd HH:mm") : row.when;
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ QString Decimal(double value, int decimals) {
 }
 
 QStringList Cells(const HistoryRow& row) {
-    QString when = QString::fromStdString(row.when);
+    QString when = row.when;
     when.replace('T', ' ');
     return {when,
-            QString::fromStdString(row.library),
+            row.library,
             row.matchMode ? QStringLiteral("比赛") : QStringLiteral("学习"),
             QString::number(row.levelsChosen),
             QString::number(row.levelsFinished),

@@ -96,14 +96,11 @@ QWidget* HistoryWindow::NewProgressPage() {
 
 void HistoryWindow::FillLibraryChoice() {
     libraryChoice_->addItem(kAllLibraries);
-    for (const std::string& name : LibrariesPlayed(rows_)) {
-        libraryChoice_->addItem(QString::fromStdString(name));
-    }
+    libraryChoice_->addItems(LibrariesPlayed(rows_));
 }
 
 void HistoryWindow::ShowLibrary(int choice) {
-    const std::string library =
-        choice <= 0 ? std::string() : libraryChoice_->itemText(choice).toStdString();
+    const QString library = choice <= 0 ? QString() : libraryChoice_->itemText(choice);
     const std::vector<HistoryRow> shown = RowsOf(rows_, library);
     const bool empty = rows_.empty();
     note_->setVisible(empty);

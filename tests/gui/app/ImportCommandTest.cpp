@@ -7,8 +7,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 

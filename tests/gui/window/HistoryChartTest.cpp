@@ -18,7 +18,7 @@ namespace {
 HistoryRow Game(int number) {
     const bool quit = number % 5 == 0;
     const QString when = QStringLiteral("2026-12-13T10:%1:00").arg(number, 2, 10, QChar('0'));
-    return HistoryRow{when.toStdString(),
+    return HistoryRow{when,
                       "日常词汇300",
                       true,
                       1,

@@ -31,17 +31,9 @@ class HistoryWindowTest : public ::testing::Test {
         const QString when = QDate(2026, 3, 1).addDays(day).toString(Qt::ISODate) + "T19:30:00";
         const bool finished = day % 4 != 3;
         const int pairs = finished ? 36 : 9;
-        return HistoryRow{when.toStdString(),
-                          kLibraries[day % 3],
-                          day % 2 == 0,
-                          2,
-                          finished ? 2 : 0,
-                          pairs,
-                          day % 5,
-                          day % 3,
-                          100.0 + day,
-                          50.0 + day,
-                          finished};
+        return HistoryRow{
+            when,    kLibraries[day % 3], day % 2 == 0, 2,       finished ? 2 : 0, pairs, day % 5,
+            day % 3, 100.0 + day,         50.0 + day,   finished};
     }
 
     void WriteFixture() {

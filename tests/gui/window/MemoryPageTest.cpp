@@ -139,7 +139,7 @@ class HistoryWindowPages : public ::testing::Test {
   protected:
     void SetUp() override {
         for (int day = 1; day <= 3; ++day) {
-            const std::string when = "2026-12-0" + std::to_string(day) + "T20:00:00";
+            const QString when = QStringLiteral("2026-12-0%1T20:00:00").arg(day);
             ASSERT_TRUE(AppendHistory(File(), HistoryRow{when, "日常词汇300", true, 1, 1, 18, day,
                                                          0, 60.0 + day, 100.0 - day, true}));
         }

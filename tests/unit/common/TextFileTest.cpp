@@ -139,6 +139,15 @@ TEST_P(DecodeTextTest, DecodesEachLineOnItsOwn) {
     EXPECT_EQ(decoded.undecodableLines, GetParam().undecodableLines);
 }
 
+// The same reading, held as QString: the same text and the same lines named.
+TEST_P(DecodeTextTest, DecodesToTheSameTextAsQString) {
+    const DecodedPlainText decoded = DecodePlainText(GetParam().bytes);
+    EXPECT_EQ(decoded.encoding, GetParam().encoding);
+    EXPECT_EQ(decoded.text, QString::fromStdString(GetParam().text));
+    EXPECT_EQ(decoded.otherEncodingLines, GetParam().otherEncodingLines);
+    EXPECT_EQ(decoded.undecodableLines, GetParam().undecodableLines);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DecodeTextTest,
     ::testing::Values(MixedCase{"Utf8WithOneGbkLine",

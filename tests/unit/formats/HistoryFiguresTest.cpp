@@ -27,7 +27,16 @@ TEST(HistoryFiguresTest, SecondsPerLevelCountsAtTheChallengesPace) {
 }
 
 TEST(HistoryFiguresTest, LibrariesAreListedOnceInNameOrder) {
-    EXPECT_EQ(LibrariesPlayed(kRows), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(LibrariesPlayed(kRows), (QStringList{"A", "B"}));
+}
+
+// The order of the names' UTF-8 bytes: a character beyond the basic plane (four bytes) comes
+// after a full-width letter (three bytes), though its UTF-16 form would sort first.
+TEST(HistoryFiguresTest, NamesAreOrderedAsTheirBytesInTheFile) {
+    const std::vector<HistoryRow> rows = {Row("2026-03-01T08:00:00", "𝐀", 1, 1),
+                                          Row("2026-03-01T08:00:00", "Ａ", 1, 1),
+                                          Row("2026-03-01T08:00:00", "中", 1, 1)};
+    EXPECT_EQ(LibrariesPlayed(rows), (QStringList{"中", "Ａ", "𝐀"}));
 }
 
 TEST(HistoryFiguresTest, RowsOfOneLibraryOrAll) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 
@@ -12,7 +10,7 @@ using Status = ImportOutcome::Status;
 ImportOutcome Imported(SourceLayout layout, int pairs, int headerLines,
                        std::vector<SkippedLine> skipped = {}, std::vector<int> otherEncoding = {}) {
     ImportOutcome outcome;
-    outcome.library = Utf8ToGbk("水果");
+    outcome.library = QStringLiteral("水果");
     outcome.layout = layout;
     outcome.pairs = pairs;
     outcome.headerLines = headerLines;
@@ -21,7 +19,7 @@ ImportOutcome Imported(SourceLayout layout, int pairs, int headerLines,
     return outcome;
 }
 
-ImportOutcome Failed(Status status, std::optional<Refusal> refusal = {}, std::string problem = {}) {
+ImportOutcome Failed(Status status, std::optional<Refusal> refusal = {}, QString problem = {}) {
     ImportOutcome outcome;
     outcome.status = status;
     outcome.refusal = refusal;
@@ -39,9 +37,17 @@ struct ReportCase {
 class ImportReportTest : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ImportReportTest, NamesLayoutPairsHeaderAndSkippedLines) {
-    const std::string line =
+    const QString line =
         ImportReportLine(GetParam().outcome, "/home/learner/水果.csv", GetParam().withReasons);
-    EXPECT_EQ(GbkToUnicode(line).toStdString(), GetParam().line);
+    EXPECT_EQ(line, QString::fromUtf8(GetParam().line));
+}
+
+// A library's name is the player's: a "%" in it is text, never a place for a number.
+TEST(ImportReportNameTest, KeepsAPercentSignInTheName) {
+    ImportOutcome outcome = Imported(SourceLayout::Kvtml, 2, 0, {{3, SkipReason::EmptyPair}});
+    outcome.library = QStringLiteral("50%1%2");
+    EXPECT_EQ(ImportReportLine(outcome, "a.kvtml", false),
+              QStringLiteral("《50%1%2》：导入2对，跳过1行，格式：KVTML"));
 }
 
 using L = SourceLayout;
@@ -79,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "无法导入：水果.csv（文件超过50 MB的上限）"},
         ReportCase{"TooManyPairs", Failed(Status::Refused, Refusal::TooManyPairs), false,
                    "无法导入：水果.csv（词对超过200000对的上限）"},
-        ReportCase{"NameFailed",
-                   Failed(Status::NameFailed, {}, "Too many levels of symbolic links"), false,
-                   "无法检查词库名：水果.csv（Too many levels of symbolic links）"}),
+        ReportCase{
+            "NameFailed",
+            Failed(Status::NameFailed, {}, QStringLiteral("Too many levels of symbolic links")),
+            false, "无法检查词库名：水果.csv（Too many levels of symbolic links）"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

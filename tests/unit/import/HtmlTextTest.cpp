@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 
@@ -16,8 +14,8 @@ struct HtmlCase {
 class HtmlTextTest : public ::testing::TestWithParam<HtmlCase> {};
 
 TEST_P(HtmlTextTest, BecomesPlainText) {
-    EXPECT_EQ(GbkToUnicode(HtmlToPlainText(Utf8ToGbk(GetParam().html))).toStdString(),
-              GetParam().text);
+    EXPECT_EQ(HtmlToPlainText(QString::fromUtf8(GetParam().html)),
+              QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

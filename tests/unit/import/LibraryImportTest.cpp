@@ -25,7 +25,7 @@ class LibraryImportTest : public test::TempFolderTest {
     }
 
     ImportOutcome Import(const char* fixture, const char* utf8Name = "") {
-        return ImportLibrary(Lib(), test::ImportFixture(fixture), Utf8ToGbk(utf8Name));
+        return ImportLibrary(Lib(), test::ImportFixture(fixture), QString::fromUtf8(utf8Name));
     }
 
     std::string Source(const char* fileName, const std::string& bytes) const {
@@ -38,7 +38,7 @@ class LibraryImportTest : public test::TempFolderTest {
 TEST_F(LibraryImportTest, WritesGbkLibraryLinesAndAppendsTheNameOnce) {
     const ImportOutcome outcome = Import("csv-quoted.csv");
     EXPECT_EQ(outcome.status, Status::Imported);
-    EXPECT_EQ(outcome.library, "csv-quoted");
+    EXPECT_EQ(outcome.library, QStringLiteral("csv-quoted"));
     EXPECT_EQ(outcome.pairs, 4);
     EXPECT_EQ(
         ReadBytes(LibFile("csv-quoted")),
@@ -60,16 +60,16 @@ TEST_F(LibraryImportTest, CharactersOutsideGbkAreWrittenAsGb18030AndLoadBack) {
 TEST_F(LibraryImportTest, AnExistingNameIsNeverReplaced) {
     WriteBytes(LibFile("words"), "old/旧\r\n");
     WriteBytes(Catalogue(), Utf8ToGbk("基础\r\nwords (2)\r\n"));
-    const ImportOutcome outcome = ImportLibrary(Lib(), Source("words.txt", "new/新\n"), "");
-    EXPECT_EQ(outcome.library, "words (3)");
+    const ImportOutcome outcome = ImportLibrary(Lib(), Source("words.txt", "new/新\n"), {});
+    EXPECT_EQ(outcome.library, QStringLiteral("words (3)"));
     EXPECT_EQ(ReadBytes(LibFile("words")), "old/旧\r\n");
     EXPECT_EQ(ReadBytes(LibFile("words (3)")), Utf8ToGbk("new/新\r\n"));
-    EXPECT_EQ(ImportLibrary(Lib(), Source("words.txt", "new/新\n"), "").library, "words (4)");
+    EXPECT_EQ(ImportLibrary(Lib(), Source("words.txt", "new/新\n"), {}).library,
+              QStringLiteral("words (4)"));
 }
 
 TEST_F(LibraryImportTest, TheCatalogueNameIsTaken) {
-    EXPECT_EQ(GbkToUnicode(Import("own-gbk.txt", "词库列表").library).toStdString(),
-              "词库列表 (2)");
+    EXPECT_EQ(Import("own-gbk.txt", "词库列表").library, QStringLiteral("词库列表 (2)"));
     EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n词库列表 (2)\r\n"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(LibraryImportTest, AMissingCatalogueIsCreated) {
 }
 
 TEST_F(LibraryImportTest, AFileWithoutPairsWritesNothing) {
-    const ImportOutcome outcome = ImportLibrary(Lib(), Source("gaps.txt", "only/\n/\n"), "");
+    const ImportOutcome outcome = ImportLibrary(Lib(), Source("gaps.txt", "only/\n/\n"), {});
     EXPECT_EQ(outcome.status, Status::NoPairs);
     EXPECT_EQ(outcome.skipped.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(LibFile("gaps")));
@@ -99,7 +99,7 @@ TEST_F(LibraryImportTest, AFileWithoutPairsWritesNothing) {
 
 TEST_F(LibraryImportTest, AnUnreadableFileWritesNothing) {
     for (const std::filesystem::path& source : {Root() / "missing.csv", Root()}) {
-        EXPECT_EQ(ImportLibrary(Lib(), source, "").status, Status::Unreadable) << source;
+        EXPECT_EQ(ImportLibrary(Lib(), source, {}).status, Status::Unreadable) << source;
     }
     EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
 }
@@ -107,9 +107,9 @@ TEST_F(LibraryImportTest, AnUnreadableFileWritesNothing) {
 TEST_F(LibraryImportTest, AFileWhereTheLibraryFolderShouldBeFailsWithTheReason) {
     const std::filesystem::path blocked = Root() / "blocked";
     WriteBytes(blocked, "a file where the folder should be");
-    const ImportOutcome outcome = ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), "");
+    const ImportOutcome outcome = ImportLibrary(blocked, test::ImportFixture("own-gbk.txt"), {});
     EXPECT_EQ(outcome.status, Status::NameFailed);
-    EXPECT_EQ(outcome.problem, "Not a directory");
+    EXPECT_EQ(outcome.problem, QStringLiteral("Not a directory"));
     EXPECT_EQ(ReadBytes(blocked), "a file where the folder should be");
 }
 
@@ -126,9 +126,9 @@ class ReservedNameTest : public LibraryImportTest,
 
 TEST_P(ReservedNameTest, IsTakenEvenBeforeItsFileExists) {
     const ImportOutcome outcome = ImportLibrary(
-        Lib(), Source(GetParam().sourceName, "apple/苹果\n"), Utf8ToGbk(GetParam().wished));
+        Lib(), Source(GetParam().sourceName, "apple/苹果\n"), QString::fromUtf8(GetParam().wished));
     ASSERT_EQ(outcome.status, Status::Imported);
-    EXPECT_EQ(GbkToUnicode(outcome.library).toStdString(), GetParam().library);
+    EXPECT_EQ(outcome.library, QString::fromUtf8(GetParam().library));
     EXPECT_TRUE(std::filesystem::exists(LibFile(GetParam().library)));
 }
 
@@ -152,13 +152,13 @@ class LongNameTest : public LibraryImportTest,
 
 TEST_P(LongNameTest, IsCutToFitAndNumberedOnTheSecondImport) {
     const std::string source = Source("words.txt", "apple/苹果\n");
-    const std::string wished = Utf8ToGbk(GetParam().wished);
+    const QString wished = QString::fromStdString(GetParam().wished);
     const ImportOutcome first = ImportLibrary(Lib(), source, wished);
     const ImportOutcome second = ImportLibrary(Lib(), source, wished);
     ASSERT_EQ(first.status, Status::Imported);
     ASSERT_EQ(second.status, Status::Imported);
-    const std::string firstUtf8 = GbkToUnicode(first.library).toStdString();
-    const std::string secondUtf8 = GbkToUnicode(second.library).toStdString();
+    const std::string firstUtf8 = first.library.toStdString();
+    const std::string secondUtf8 = second.library.toStdString();
     EXPECT_LE(firstUtf8.size(), kLibraryNameBytes);
     EXPECT_LE(secondUtf8.size(), kLibraryNameBytes);
     EXPECT_TRUE(GetParam().wished.starts_with(firstUtf8));
@@ -184,15 +184,15 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNameTest,
 TEST_F(LibraryImportTest, AFolderThatCannotBeCheckedFailsWithTheReason) {
     std::filesystem::create_symlink("loop", Root() / "loop");
     const ImportOutcome outcome =
-        ImportLibrary(Root() / "loop" / "Lib", Source("a.txt", "apple/苹果\n"), "");
+        ImportLibrary(Root() / "loop" / "Lib", Source("a.txt", "apple/苹果\n"), {});
     EXPECT_EQ(outcome.status, Status::NameFailed);
-    EXPECT_FALSE(outcome.problem.empty());
+    EXPECT_FALSE(outcome.problem.isEmpty());
 }
 
 // A refused file writes nothing at all.
 TEST_F(LibraryImportTest, ARefusedFileWritesNothing) {
     const ImportOutcome outcome =
-        ImportLibrary(Lib(), Source("list.xlsx", std::string("PK\x03\x04", 4) + "a,b\n"), "");
+        ImportLibrary(Lib(), Source("list.xlsx", std::string("PK\x03\x04", 4) + "a,b\n"), {});
     EXPECT_EQ(outcome.status, Status::Refused);
     EXPECT_EQ(outcome.refusal, Refusal::Archive);
     EXPECT_FALSE(std::filesystem::exists(LibFile("list")));
@@ -203,10 +203,10 @@ TEST_F(LibraryImportTest, ARefusedFileWritesNothing) {
 TEST_F(LibraryImportTest, FilesPastTheLimitsAreRefused) {
     const std::filesystem::path big = Root() / "big.txt";
     std::filesystem::resize_file(Source("big.txt", "a/b\n"), kImportBytesLimit + 1);
-    EXPECT_EQ(ImportLibrary(Lib(), big, "").refusal, Refusal::TooLarge);
+    EXPECT_EQ(ImportLibrary(Lib(), big, {}).refusal, Refusal::TooLarge);
     std::string many;
     for (size_t i = 0; i <= kImportPairsLimit; ++i) many += "w" + std::to_string(i) + "/m\n";
-    EXPECT_EQ(ImportLibrary(Lib(), Source("many.txt", many), "").refusal, Refusal::TooManyPairs);
+    EXPECT_EQ(ImportLibrary(Lib(), Source("many.txt", many), {}).refusal, Refusal::TooManyPairs);
     EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
 }
 
@@ -219,8 +219,8 @@ struct NameCase {
 class CleanLibraryNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(CleanLibraryNameTest, HoldsOnlyWhatAFileNameCan) {
-    EXPECT_EQ(GbkToUnicode(CleanLibraryName(Utf8ToGbk(GetParam().wished))).toStdString(),
-              GetParam().clean);
+    EXPECT_EQ(CleanLibraryName(QString::fromUtf8(GetParam().wished)),
+              QString::fromUtf8(GetParam().clean));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CleanLibraryNameTest,

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 namespace glossimo {
 namespace {
 
 struct LayoutCase {
     const char* name;
-    const char* text;
+    const char* text;  // UTF-8
     std::optional<char> separator;
     std::optional<bool> html;  // as the header says
     int headerLines;
@@ -17,7 +19,7 @@ struct LayoutCase {
 class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(TextLayoutTest, IsFoundFromTheContent) {
-    const TextLayout layout = FindTextLayout(GetParam().text);
+    const TextLayout layout = FindTextLayout(QString::fromUtf8(GetParam().text));
     EXPECT_EQ(layout.separator, GetParam().separator);
     EXPECT_EQ(layout.html, GetParam().html);
     EXPECT_EQ(layout.headerLines, GetParam().headerLines);
@@ -60,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TextLayoutTest, BodyStartsAfterTheHeaderLines) {
-    const std::string text = "#separator:tab\r\n#html:true\nword\tmeaning\n";
-    EXPECT_EQ(text.substr(FindTextLayout(text).bodyStart), "word\tmeaning\n");
+    const QString text = QStringLiteral("#separator:tab\r\n#html:true\nword\tmeaning\n");
+    EXPECT_EQ(text.sliced(FindTextLayout(text).bodyStart), QStringLiteral("word\tmeaning\n"));
 }
 
 }  // namespace

@@ -220,7 +220,8 @@ struct ColumnNameCase {
 class ColumnNameRowTest : public ::testing::TestWithParam<ColumnNameCase> {};
 
 TEST_P(ColumnNameRowTest, NeedsANameForEachSide) {
-    const SourcePair row{1, Utf8ToGbk(GetParam().first), Utf8ToGbk(GetParam().second)};
+    const SourcePair row{1, QString::fromUtf8(GetParam().first),
+                         QString::fromUtf8(GetParam().second)};
     EXPECT_EQ(IsColumnNameRow(row), GetParam().header);
 }
 
