@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <ostream>
 
-#include "common/Gbk.h"
 #include "common/Release.h"
 
 namespace glossimo {
@@ -36,7 +35,7 @@ CommandLine ImportFrom(const QCommandLineParser& parser, const Options& options,
     for (const QString& file : parser.positionalArguments()) {
         command.import.files.push_back(startFolder / std::filesystem::path(file.toStdString()));
     }
-    command.import.name = UnicodeToGbk(parser.value(options.name));
+    command.import.name = parser.value(options.name);
     return command;
 }
 }  // namespace

@@ -36,7 +36,9 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
         };
         ReadImport read = ReadForImport(file, onPhase);
         if (read.outcome.status == ImportOutcome::Status::Imported) onPhase(ImportPhase::Writing);
-        const ImportOutcome outcome = WriteImport(catalogue, file, command.name, std::move(read));
+        // The import takes the name as core text until it speaks QString.
+        const std::string name = UnicodeToGbk(command.name);
+        const ImportOutcome outcome = WriteImport(catalogue, file, name, std::move(read));
         if (terminal != nullptr) *terminal << kClearLine << std::flush;
         const bool imported = outcome.status == ImportOutcome::Status::Imported;
         (imported ? out : err) << Utf8(ImportReportLine(outcome, file, /*withReasons=*/true))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -11,7 +12,7 @@ namespace glossimo {
 // command line, without a window (see CommandLine.h).
 struct ImportCommand {
     std::vector<std::filesystem::path> files = {};
-    std::string name = {};  // core text; empty: each file's base name
+    QString name = {};  // empty: each file's base name
 };
 
 // Imports every file into `workDir`/Lib and prints one UTF-8 line per file on `out` (failed

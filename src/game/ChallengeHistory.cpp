@@ -1,6 +1,5 @@
 #include "game/ChallengeHistory.h"
 
-#include "common/Gbk.h"
 #include "game/Messages.h"
 #include "game/RoundEnd.h"
 #include "game/Statistics.h"
@@ -22,7 +21,7 @@ HistoryRow Summary(const GameContext& game, ChallengeOutcome outcome) {
     const bool finished = outcome == ChallengeOutcome::Finished;
     return HistoryRow{
         .when = game.ports.clock.LocalDateTime(),
-        .library = GbkToUnicode(game.setup.LibraryText()).toStdString(),
+        .library = game.setup.LibraryText().toStdString(),
         .matchMode = game.setup.mode == Mode::Match,
         .levelsChosen = game.setup.levelCount,
         .levelsFinished = finished ? state.currentLevel : state.currentLevel - 1,

@@ -1,5 +1,6 @@
 #include "game/DroppedFiles.h"
 
+#include "common/Gbk.h"
 #include "game/ImportReport.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
@@ -16,7 +17,9 @@ std::optional<std::vector<ReadImport>> ReadFiles(GameContext& game,
             for (int at = 0; at < total && !progress.Cancelled(); ++at) {
                 const std::filesystem::path& file = files[static_cast<std::size_t>(at)];
                 read[static_cast<std::size_t>(at)] = ReadForImport(file, [&](ImportPhase phase) {
-                    progress.Step(at, total, ImportPhaseLine(phase, file));
+                    // The import's texts are core text until the import speaks QString.
+                    const QString what = GbkToUnicode(ImportPhaseLine(phase, file));
+                    progress.Step(at, total, what);
                 });
             }
         });
@@ -35,18 +38,21 @@ void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::pa
         game.ShowInfo(Texts().importCancelled);
         return;
     }
-    std::string report;
+    QString report;
     bool allImported = true;
-    std::string lastImported;
+    QString lastImported;
     for (std::size_t at = 0; at < files.size(); ++at) {
         const ImportOutcome outcome =
             WriteImport(game.catalogue, files[at], {}, std::move((*read)[at]));
-        if (!report.empty()) report += "\r\n";
-        report += ImportReportLine(outcome, files[at], /*withReasons=*/false);
+        if (!report.isEmpty()) report += QStringLiteral("\r\n");
+        // The import's texts are core text until the import speaks QString.
+        report += GbkToUnicode(ImportReportLine(outcome, files[at], /*withReasons=*/false));
         allImported = allImported && outcome.status == ImportOutcome::Status::Imported;
-        if (outcome.status == ImportOutcome::Status::Imported) lastImported = outcome.library;
+        if (outcome.status == ImportOutcome::Status::Imported) {
+            lastImported = GbkToUnicode(outcome.library);
+        }
     }
-    if (!lastImported.empty()) ShowLibraryList(game, lastImported);
+    if (!lastImported.isEmpty()) ShowLibraryList(game, lastImported);
     if (allImported) {
         game.ShowInfo(report);
     } else {

@@ -4,8 +4,6 @@
 
 #include <sstream>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 
@@ -30,7 +28,7 @@ TEST_P(ReadCommandLineTest, ReadsTheArguments) {
     if (!command) return;
     EXPECT_EQ(command->action, *GetParam().action);
     EXPECT_EQ(command->import.files, GetParam().files);
-    EXPECT_EQ(GbkToUnicode(command->import.name).toStdString(), GetParam().wishedName);
+    EXPECT_EQ(command->import.name.toStdString(), GetParam().wishedName);
     EXPECT_TRUE(command->text.starts_with(GetParam().text)) << command->text;
 }
 
