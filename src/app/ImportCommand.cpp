@@ -29,6 +29,8 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
     int result = 0;
     const std::size_t total = command.files.size();
     Catalogue catalogue(workDir / kLibraryFolder);
+    // The import takes the name as core text until it speaks QString.
+    const std::string name = UnicodeToGbk(command.name);
     for (std::size_t at = 0; at < total; ++at) {
         const std::filesystem::path& file = command.files[at];
         const auto onPhase = [&](ImportPhase phase) {
@@ -36,8 +38,6 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
         };
         ReadImport read = ReadForImport(file, onPhase);
         if (read.outcome.status == ImportOutcome::Status::Imported) onPhase(ImportPhase::Writing);
-        // The import takes the name as core text until it speaks QString.
-        const std::string name = UnicodeToGbk(command.name);
         const ImportOutcome outcome = WriteImport(catalogue, file, name, std::move(read));
         if (terminal != nullptr) *terminal << kClearLine << std::flush;
         const bool imported = outcome.status == ImportOutcome::Status::Imported;
