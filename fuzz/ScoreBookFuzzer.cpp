@@ -2,13 +2,14 @@
 // result, and the book saved and loaded again; the tag operations on every line.
 #include "FuzzCheck.h"
 #include "InputFile.h"
+#include "common/Gbk.h"
 #include "records/ScoreBook.h"
 #include "records/Tags.h"
 
 namespace glossimo::fuzz {
 namespace {
 constexpr size_t kUpdatedLines = 4;
-constexpr std::string_view kTimeText = "0:0:1.0";
+const QString kTimeText = QStringLiteral("0:0:1.0");
 
 bool HasMarkup(std::string_view text) {
     return text.find_first_of("<>") != std::string_view::npos;
@@ -34,15 +35,18 @@ void CheckTags(const std::string& line) {
     }
 }
 
+// The book takes the names as text and keys the file with their GBK bytes: a stored name that
+// is no GB18030 comes back as other bytes, so the key is checked as the book writes it.
 void CheckUpdate(ScoreBook& book, const std::string& line) {
-    const std::string library = GetTag(line, "LIB");
-    const std::string level = GetTag(line, "LEV");
-    const bool unambiguous = ReadsUnambiguously(book, library, level);
+    const QString library = GbkToUnicode(GetTag(line, "LIB"));
+    const QString level = GbkToUnicode(GetTag(line, "LEV"));
+    const bool unambiguous = ReadsUnambiguously(book, UnicodeToGbk(library), UnicodeToGbk(level));
     const bool improved = book.Update(library, level, kTimeText, 1, 0);
     if (!unambiguous) return;
     Require(!book.Update(library, level, kTimeText, 1, 0), "an equal result is no new record");
     if (improved) {
-        Require(book.RecordText(library, level).starts_with("0ERR/"), "the panel shows it");
+        Require(book.RecordText(library, level).startsWith(QStringLiteral("0ERR/")),
+                "the panel shows it");
     }
 }
 

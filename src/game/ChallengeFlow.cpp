@@ -1,6 +1,6 @@
 #include "game/ChallengeFlow.h"
 
-#include "common/ByteText.h"
+#include "common/PlainText.h"
 #include "game/ChallengeHistory.h"
 #include "game/DailyReview.h"
 #include "game/Dealing.h"
@@ -55,7 +55,7 @@ void WarnOfRepeatedLevels(GameContext& game) {
 }
 
 // The library's lines; nothing, once the player has been told why, when there are none to play.
-std::optional<LineList> LibraryLines(GameContext& game, const std::string& library) {
+std::optional<LineList> LibraryLines(GameContext& game, const QString& library) {
     if (PlaysDailyReview(game)) return DailyReviewLines(game);
     std::optional<LineList> lines = LoadWordLibrary(game.LibraryFolder(), library);
     if (!lines) game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
@@ -63,8 +63,8 @@ std::optional<LineList> LibraryLines(GameContext& game, const std::string& libra
 }
 
 void StartChallenge(GameContext& game) {
-    const std::string library = game.setup.LibraryText();
-    if (Trim(library).empty()) return;
+    const QString library = game.setup.LibraryText();
+    if (TrimPlain(library).isEmpty()) return;
     std::optional<LineList> lines = LibraryLines(game, library);
     if (!lines) return;
     game.wordPool = std::move(*lines);
@@ -77,7 +77,7 @@ void StartChallenge(GameContext& game) {
     game.ShowInfo(LibrarySizeText(library, game.state.librarySize));
     WarnOfRepeatedLevels(game);
     game.state.running = true;
-    game.ports.view.ShowPanel(StatusPanel::TimeUse, std::string());
+    game.ports.view.ShowPanel(StatusPanel::TimeUse, QString());
     EnableSetup(game, false);
 }
 }  // namespace

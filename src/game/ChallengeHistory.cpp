@@ -1,6 +1,5 @@
 #include "game/ChallengeHistory.h"
 
-#include "common/Gbk.h"
 #include "game/Messages.h"
 #include "game/RoundEnd.h"
 #include "game/Statistics.h"
@@ -20,10 +19,9 @@ double PlayedDays(const GameContext& game, ChallengeOutcome outcome) {
 HistoryRow Summary(const GameContext& game, ChallengeOutcome outcome) {
     const GameState& state = game.state;
     const bool finished = outcome == ChallengeOutcome::Finished;
-    const QString library = GbkToUnicode(game.setup.LibraryText());
     return HistoryRow{
         .when = QString::fromStdString(game.ports.clock.LocalDateTime()),
-        .library = library,
+        .library = game.setup.LibraryText(),
         .matchMode = game.setup.mode == Mode::Match,
         .levelsChosen = game.setup.levelCount,
         .levelsFinished = finished ? state.currentLevel : state.currentLevel - 1,

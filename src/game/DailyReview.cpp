@@ -1,7 +1,7 @@
 #include "game/DailyReview.h"
 
-#include "common/ByteText.h"
 #include "common/Gbk.h"
+#include "common/PlainText.h"
 #include "game/MemoryTexts.h"
 #include "game/PlayerMemory.h"
 #include "library/ReservedNames.h"
@@ -18,13 +18,13 @@ void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowM
 }
 }  // namespace
 
-const std::string& DailyReviewName() {
-    static const std::string name = Utf8ToGbk(kDailyReviewUtf8);
+const QString& DailyReviewName() {
+    static const QString name = QString::fromUtf8(kDailyReviewUtf8);
     return name;
 }
 
 bool PlaysDailyReview(const GameContext& game) {
-    return Trim(game.setup.LibraryText()) == DailyReviewName();
+    return TrimPlain(game.setup.LibraryText()) == DailyReviewName();
 }
 
 std::optional<LineList> DailyReviewLines(GameContext& game) {

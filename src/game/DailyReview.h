@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <optional>
-#include <string>
 
 #include "common/LineList.h"
 #include "game/GameContext.h"
@@ -9,8 +9,8 @@
 // The daily review: a library with no file, dealt from the memory's due cards.
 namespace glossimo {
 
-// "今日复习", as core text.
-const std::string& DailyReviewName();
+// "今日复习".
+const QString& DailyReviewName();
 // Whether the library chosen is the daily review (surrounding spaces aside).
 bool PlaysDailyReview(const GameContext& game);
 

@@ -95,7 +95,7 @@ void DealRound(GameContext& game) {
     game.ports.view.RoundDealt();
     game.Play(SoundSlot::Button);
     state.roundStartMs = game.ports.clock.SteadyMs();
-    game.ShowInfo(std::string());
+    game.ShowInfo(QString());
     AnnounceLevel(game);
 }
 

@@ -1,6 +1,5 @@
 #include "game/DroppedFiles.h"
 
-#include "common/Gbk.h"
 #include "game/ImportReport.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
@@ -17,8 +16,7 @@ std::optional<std::vector<ReadImport>> ReadFiles(GameContext& game,
             for (int at = 0; at < total && !progress.Cancelled(); ++at) {
                 const std::filesystem::path& file = files[static_cast<std::size_t>(at)];
                 read[static_cast<std::size_t>(at)] = ReadForImport(file, [&](ImportPhase phase) {
-                    const std::string what = UnicodeToGbk(ImportPhaseLine(phase, file));
-                    progress.Step(at, total, what);
+                    progress.Step(at, total, ImportPhaseLine(phase, file));
                 });
             }
         });
@@ -48,15 +46,11 @@ void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::pa
         allImported = allImported && outcome.status == ImportOutcome::Status::Imported;
         if (outcome.status == ImportOutcome::Status::Imported) lastImported = outcome.library;
     }
-    if (!lastImported.isEmpty()) {
-        const std::string select = UnicodeToGbk(lastImported);
-        ShowLibraryList(game, select);
-    }
-    const std::string shown = UnicodeToGbk(report);
+    if (!lastImported.isEmpty()) ShowLibraryList(game, lastImported);
     if (allImported) {
-        game.ShowInfo(shown);
+        game.ShowInfo(report);
     } else {
-        game.ShowError(shown);
+        game.ShowError(report);
     }
 }
 

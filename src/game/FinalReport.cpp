@@ -25,7 +25,7 @@ FinalFigures Figures(const GameState& state) {
     };
 }
 
-void RecordStep(GameContext& game, const std::string& timeText, std::int32_t timeUnits) {
+void RecordStep(GameContext& game, const QString& timeText, std::int32_t timeUnits) {
     const GameState& state = game.state;
     const Setup& setup = game.setup;
     if (setup.mode == Mode::Study || state.pairsMatched < state.targetPairs) return;
@@ -45,7 +45,7 @@ void ShowFinalResults(GameContext& game) {
     const GameState& state = game.state;
     const std::int32_t timeUnits = TimeUnits(state.elapsedTime);
     game.ports.dialogs.InfoBox(Texts().challengeComplete);
-    const std::string timeText = TimeText(state.elapsedTime);
+    const QString timeText = QString::fromStdString(TimeText(state.elapsedTime));
     game.ports.view.ShowPanel(StatusPanel::TimeUse, TimeUsePanelText(state.errorCount, timeText));
     game.ShowInfo(FinalResultText(game.setup.LibraryText(), Figures(state)));
     RecordStep(game, timeText, timeUnits);

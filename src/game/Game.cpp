@@ -82,7 +82,7 @@ void Game::MusicToggled(bool on) {
 VoiceChoice Game::SpeechVoices() {
     return OfferedVoices(impl_->game);
 }
-void Game::VoiceChosen(const std::string& name) {
+void Game::VoiceChosen(const QString& name) {
     ChooseVoice(impl_->game, name);
 }
 void Game::BlockStyleChosen(int index) {

@@ -60,7 +60,7 @@ class Game {
     void MusicToggled(bool on);
     // The read-aloud option's menu: the voices to offer, and the player's choice.
     VoiceChoice SpeechVoices();
-    void VoiceChosen(const std::string& name);
+    void VoiceChosen(const QString& name);
     void BlockStyleChosen(int index);
     void ZoomChosen(int percent);  // takes effect at the next start
     void DropDownOpened();

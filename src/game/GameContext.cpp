@@ -19,17 +19,17 @@ GameContext::GameContext(Ports ports, std::filesystem::path workDir)
       music(ports.music, ports.dialogs, this->workDir / kMusicFolder),
       memory(QString::fromStdU16String(MemoryFile().u16string())) {}
 
-void GameContext::ShowMessage(const std::string& text, MessageColour colour) {
+void GameContext::ShowMessage(const QString& text, MessageColour colour) {
     shownMessage = text;
     shownColour = colour;
     ports.view.ShowMessage(text, colour);
 }
 
-void GameContext::AppendMessage(const std::string& line) {
-    if (shownMessage.empty()) {
+void GameContext::AppendMessage(const QString& line) {
+    if (shownMessage.isEmpty()) {
         ShowInfo(line);
     } else {
-        ShowMessage(shownMessage + "\r\n" + line, shownColour);
+        ShowMessage(shownMessage + QStringLiteral("\r\n") + line, shownColour);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
-#include <string>
 
 #include "common/LineList.h"
 #include "game/BackgroundMusic.h"
@@ -45,7 +45,7 @@ struct GameContext {
     bool memoryWriteFailureTold = false;  // a failed write is told of once
 
     // What the message area shows, as the rules last set it.
-    std::string shownMessage;
+    QString shownMessage;
     MessageColour shownColour = MessageColour::Info;
 
     std::filesystem::path LibraryFolder() const;
@@ -54,11 +54,11 @@ struct GameContext {
     std::filesystem::path HistoryFile() const;
     std::filesystem::path MemoryFile() const;
 
-    void ShowInfo(const std::string& text) { ShowMessage(text, MessageColour::Info); }
-    void ShowError(const std::string& text) { ShowMessage(text, MessageColour::Error); }
+    void ShowInfo(const QString& text) { ShowMessage(text, MessageColour::Info); }
+    void ShowError(const QString& text) { ShowMessage(text, MessageColour::Error); }
     // A line under the message area's text, in its colour.
-    void AppendMessage(const std::string& line);
-    void ShowMessage(const std::string& text, MessageColour colour);
+    void AppendMessage(const QString& line);
+    void ShowMessage(const QString& text, MessageColour colour);
     void Play(SoundSlot slot) { ports.sounds.Play(slot); }
     void ShowSetup() { ports.view.ShowSetup(setup); }
 };

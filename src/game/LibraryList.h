@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <optional>
-#include <string_view>
 
 #include "game/GameContext.h"
 
@@ -11,7 +11,7 @@ namespace glossimo {
 
 // Shows the catalogue's names. The list keeps its selection or, when `select` is given,
 // selects the last item of that name (surrounding spaces aside); the record panel follows.
-void ShowLibraryList(GameContext& game, std::optional<std::string_view> select = std::nullopt);
+void ShowLibraryList(GameContext& game, std::optional<QString> select = std::nullopt);
 
 // Reads the catalogue again (another program added to it) and shows it. A catalogue that
 // cannot be read leaves the list as it was.
@@ -19,6 +19,6 @@ void ReloadLibraryList(GameContext& game);
 
 // Puts a library the game wrote itself on the catalogue, once, and shows it, so that its
 // words can be played at once.
-void AddToLibraryList(GameContext& game, std::string_view name);
+void AddToLibraryList(GameContext& game, const QString& name);
 
 }  // namespace glossimo

@@ -1,8 +1,9 @@
 #include "game/Matching.h"
 
+#include <QStringList>
 #include <optional>
-#include <vector>
 
+#include "common/Gbk.h"
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
 #include "game/PairTest.h"
@@ -38,16 +39,18 @@ void Select(GameContext& game, int index) {
 }
 
 // In study mode a mistake shows what both cells really mean, so that it teaches something.
-std::string MismatchText(const GameContext& game, CellPair cells) {
+QString MismatchText(const GameContext& game, CellPair cells) {
     if (game.setup.mode != Mode::Study) return Texts().mismatch;
-    std::vector<std::string> meanings;
+    QStringList meanings;
     for (const int cell : {cells.first, cells.second}) {
         const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
         if (!line) continue;
         const WordPair pair = SplitWordPair(*line);
-        meanings.push_back(pair.word + " = " + pair.meaning);
+        // The round's lines are core text until the words speak QString.
+        const QString meaning = GbkToUnicode(pair.word + " = " + pair.meaning);
+        meanings.push_back(meaning);
     }
-    return Texts().mismatch + "\r\n" + JoinedMeanings(meanings);
+    return Texts().mismatch + QStringLiteral("\r\n") + JoinedMeanings(meanings);
 }
 
 void Mismatch(GameContext& game, CellPair cells) {
@@ -77,7 +80,9 @@ void Match(GameContext& game, const WordPair& matched, CellPair cells) {
     game.speech.Say(SpokenWord(matched.word));
     RemovePair(game, cells);
     const std::string pairLine = matched.word + " = " + matched.meaning;
-    game.ShowInfo(pairLine);
+    // The pair is core text until the words speak QString.
+    const QString shownPair = GbkToUnicode(pairLine);
+    game.ShowInfo(shownPair);
     GameState& state = game.state;
     game.ports.background.WritePairLine(state.roundMatched, pairLine);
     ++state.roundMatched;
@@ -109,7 +114,9 @@ void CheckMatch(GameContext& game, int index) {
         ClearSelection(game);
         return;
     }
-    game.ShowInfo(game.board.Cell(index).text);
+    // The cell's text is core text until the board speaks QString.
+    const QString cellText = GbkToUnicode(game.board.Cell(index).text);
+    game.ShowInfo(cellText);
     if (state.selectedText.empty()) {
         Select(game, index);
     } else {
@@ -126,7 +133,7 @@ void BoardPressed(GameContext& game, bool rightButton) {
 void ClearSelection(GameContext& game) {
     game.state.selectedText.clear();
     game.board.RestoreKindColour(game.state.selectedCell);
-    game.ShowInfo(std::string());
+    game.ShowInfo(QString());
 }
 
 void FinishDisappearance(GameContext& game) {

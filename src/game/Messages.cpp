@@ -1,46 +1,45 @@
 #include "game/Messages.h"
 
-#include "common/Gbk.h"
 #include "common/Release.h"
 
 namespace glossimo {
 namespace {
 Messages BuildTexts() {
     Messages m;
-    m.mismatch = Utf8ToGbk("匹配不正确，不能消除!");
-    m.selectFirst = Utf8ToGbk("请先选择一个方块!");
-    m.challengeQuit = Utf8ToGbk("已退出本次挑战!");
-    m.blockStyleChanged = Utf8ToGbk("改变的方块外观将在下次运行时看到。");
-    m.speechFailed = Utf8ToGbk("语音朗读出错!");
-    m.firstStartHint = Utf8ToGbk("选好词库和模式，然后点「新的挑战」。");
-    m.challengeComplete = Utf8ToGbk("任务完成!");
-    m.newRecord = Utf8ToGbk("刷新纪录!");
-    m.nextLevel = Utf8ToGbk("点击进入下一关!");
-    m.settingsCreated = Utf8ToGbk("欢迎！没有找到以前的设置，所有选项都已设为新的默认值。");
-    m.askQuit = Utf8ToGbk("是否结束本次挑战？");
-    m.askSaveRemaining = Utf8ToGbk("是否将乘余单词保存到临时词库？");
-    m.libraryNotFound = Utf8ToGbk("所选词库文件未找到!");
-    m.catalogueNotFound = Utf8ToGbk("词库列表文件未找到!");
-    m.temporarySaveFailed = Utf8ToGbk("保存到临时词库失败!");
-    m.scoreFileCreateFailed = Utf8ToGbk("生成历史文件出错!");
-    m.scoreFileSaveFailed = Utf8ToGbk("无法保存纪录文件!");
-    m.settingsSaveFailed = Utf8ToGbk("无法保存配置文件!");
-    m.historySaveFailed = Utf8ToGbk("无法保存进度记录文件!");
-    m.musicFileFailed = Utf8ToGbk("播放文件出错!");
-    m.speechEngineMissing = Utf8ToGbk("我的TTS语音引擎没安装就听不到语音朗读!");
-    m.noSoundDevice = Utf8ToGbk("没有检测到声卡,朗读功能不能启动！");
-    m.formatReadFailed = Utf8ToGbk("无法读取所选词库文件!");
-    m.formatWriteFailed = Utf8ToGbk("无法写入所选词库文件!");
-    m.caption = std::string(kWindowCaption);
-    m.importRefused = Utf8ToGbk("挑战进行中，不能导入词库!");
-    m.importProgressTitle = Utf8ToGbk("正在导入词库");
-    m.importCancelled = Utf8ToGbk("导入已取消，没有写入任何词库。");
-    m.missedWordsSaveFailed = Utf8ToGbk("无法保存错词本!");
+    m.mismatch = QStringLiteral("匹配不正确，不能消除!");
+    m.selectFirst = QStringLiteral("请先选择一个方块!");
+    m.challengeQuit = QStringLiteral("已退出本次挑战!");
+    m.blockStyleChanged = QStringLiteral("改变的方块外观将在下次运行时看到。");
+    m.speechFailed = QStringLiteral("语音朗读出错!");
+    m.firstStartHint = QStringLiteral("选好词库和模式，然后点「新的挑战」。");
+    m.challengeComplete = QStringLiteral("任务完成!");
+    m.newRecord = QStringLiteral("刷新纪录!");
+    m.nextLevel = QStringLiteral("点击进入下一关!");
+    m.settingsCreated = QStringLiteral("欢迎！没有找到以前的设置，所有选项都已设为新的默认值。");
+    m.askQuit = QStringLiteral("是否结束本次挑战？");
+    m.askSaveRemaining = QStringLiteral("是否将乘余单词保存到临时词库？");
+    m.libraryNotFound = QStringLiteral("所选词库文件未找到!");
+    m.catalogueNotFound = QStringLiteral("词库列表文件未找到!");
+    m.temporarySaveFailed = QStringLiteral("保存到临时词库失败!");
+    m.scoreFileCreateFailed = QStringLiteral("生成历史文件出错!");
+    m.scoreFileSaveFailed = QStringLiteral("无法保存纪录文件!");
+    m.settingsSaveFailed = QStringLiteral("无法保存配置文件!");
+    m.historySaveFailed = QStringLiteral("无法保存进度记录文件!");
+    m.musicFileFailed = QStringLiteral("播放文件出错!");
+    m.speechEngineMissing = QStringLiteral("我的TTS语音引擎没安装就听不到语音朗读!");
+    m.noSoundDevice = QStringLiteral("没有检测到声卡,朗读功能不能启动！");
+    m.formatReadFailed = QStringLiteral("无法读取所选词库文件!");
+    m.formatWriteFailed = QStringLiteral("无法写入所选词库文件!");
+    m.caption = QString::fromUtf8(kWindowCaption);
+    m.importRefused = QStringLiteral("挑战进行中，不能导入词库!");
+    m.importProgressTitle = QStringLiteral("正在导入词库");
+    m.importCancelled = QStringLiteral("导入已取消，没有写入任何词库。");
+    m.missedWordsSaveFailed = QStringLiteral("无法保存错词本!");
     return m;
 }
 
-std::string Framed(std::string_view before, long long number, std::string_view after) {
-    return Utf8ToGbk(before) + std::to_string(number) + Utf8ToGbk(after);
+QString Framed(const QString& before, long long number, const QString& after) {
+    return before + QString::number(number) + after;
 }
 }  // namespace
 
@@ -53,70 +52,64 @@ std::string LevelAnnouncement(int level) {
     return "Level " + std::to_string(level);
 }
 
-std::string LibrarySizeText(std::string_view library, int size) {
-    return Utf8ToGbk("《") + std::string(library) + Framed("》总词汇量：", size, "个");
+QString LibrarySizeText(const QString& library, int size) {
+    return QStringLiteral("《") + library +
+           Framed(QStringLiteral("》总词汇量："), size, QStringLiteral("个"));
 }
 
-std::string FreshLevelsText(int freshLevels) {
-    if (freshLevels < 1) return Utf8ToGbk("这个词库不够 1 关不重复");
-    return Framed("这个词库只够 ", freshLevels, " 关不重复");
+QString FreshLevelsText(int freshLevels) {
+    if (freshLevels < 1) return QStringLiteral("这个词库不够 1 关不重复");
+    return Framed(QStringLiteral("这个词库只够 "), freshLevels, QStringLiteral(" 关不重复"));
 }
 
-std::string FinalResultText(std::string_view library, const FinalFigures& figures) {
+QString FinalResultText(const QString& library, const FinalFigures& figures) {
     return LibrarySizeText(library, figures.librarySize) +
-           Framed(";\r\n本次 ", figures.wordsTested, " 个词中一次答对 ") +
-           Framed("", figures.rightFirstTime, " 个，估计掌握约 ") +
-           Framed("", figures.vocabularyEstimate, " 个。");
+           Framed(QStringLiteral(";\r\n本次 "), figures.wordsTested,
+                  QStringLiteral(" 个词中一次答对 ")) +
+           Framed(QString(), figures.rightFirstTime, QStringLiteral(" 个，估计掌握约 ")) +
+           Framed(QString(), figures.vocabularyEstimate, QStringLiteral(" 个。"));
 }
 
-std::string JoinedMeanings(const std::vector<std::string>& pairLines) {
-    std::string joined;
-    for (const std::string& line : pairLines) {
-        if (!joined.empty()) joined += Utf8ToGbk("；");
-        joined += line;
-    }
-    return joined;
+QString JoinedMeanings(const QStringList& pairLines) {
+    return pairLines.join(QStringLiteral("；"));
 }
 
-std::string ZoomText(int percent) {
-    return Framed("放大 ", percent, "%，下次启动时生效");
+QString ZoomText(int percent) {
+    return Framed(QStringLiteral("放大 "), percent, QStringLiteral("%，下次启动时生效"));
 }
 
-std::string MissedWordsText(int added, int removed) {
-    std::string text = Utf8ToGbk("错词本：");
-    if (added > 0) text += Framed("新增", added, "对");
-    if (added > 0 && removed > 0) text += Utf8ToGbk("，");
-    if (removed > 0) text += Framed("移出", removed, "对");
+QString MissedWordsText(int added, int removed) {
+    QString text = QStringLiteral("错词本：");
+    if (added > 0) text += Framed(QStringLiteral("新增"), added, QStringLiteral("对"));
+    if (added > 0 && removed > 0) text += QStringLiteral("，");
+    if (removed > 0) text += Framed(QStringLiteral("移出"), removed, QStringLiteral("对"));
     return text;
 }
 
-std::string LevelPanelText(int level) {
-    return Framed("第", level, "关");
+QString LevelPanelText(int level) {
+    return Framed(QStringLiteral("第"), level, QStringLiteral("关"));
 }
 
-std::string RatioPanelText(std::string_view accuracy) {
-    return Utf8ToGbk("准确率:") + std::string(accuracy) + "%";
+QString RatioPanelText(const QString& accuracy) {
+    return QStringLiteral("准确率:") + accuracy + QStringLiteral("%");
 }
 
-std::string HintsPanelText(int hints) {
-    return Framed("已提示:", hints, "次");
+QString HintsPanelText(int hints) {
+    return Framed(QStringLiteral("已提示:"), hints, QStringLiteral("次"));
 }
 
-std::string ScorePanelText(int pairs) {
-    return Framed("消去:", pairs, "对");
+QString ScorePanelText(int pairs) {
+    return Framed(QStringLiteral("消去:"), pairs, QStringLiteral("对"));
 }
 
-std::string ErrorPanelText(int errors) {
-    return Framed("错误:", errors, "个");
+QString ErrorPanelText(int errors) {
+    return Framed(QStringLiteral("错误:"), errors, QStringLiteral("个"));
 }
 
-std::string TimeUsePanelText(int errors, std::string_view timeText) {
-    return std::to_string(errors) + "ERR/" + std::string(timeText);
+QString TimeUsePanelText(int errors, const QString& timeText) {
+    return QString::number(errors) + QStringLiteral("ERR/") + timeText;
 }
 
-}  // namespace glossimo
-
-namespace glossimo {
 namespace {
 ImportReportTexts BuildImportTexts() {
     ImportReportTexts t;

@@ -1,53 +1,54 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// Every text the rules show or speak, GBK bytes, each written in one place.
+// Every text the rules show or speak, each written in one place.
 namespace glossimo {
 
 struct Messages {
     // The message area.
-    std::string mismatch;
-    std::string selectFirst;
-    std::string challengeQuit;
-    std::string blockStyleChanged;
-    std::string speechFailed;
-    std::string firstStartHint;
+    QString mismatch;
+    QString selectFirst;
+    QString challengeQuit;
+    QString blockStyleChanged;
+    QString speechFailed;
+    QString firstStartHint;
     // Information boxes.
-    std::string challengeComplete;
-    std::string newRecord;
-    std::string nextLevel;
-    std::string settingsCreated;
+    QString challengeComplete;
+    QString newRecord;
+    QString nextLevel;
+    QString settingsCreated;
     // Questions.
-    std::string askQuit;
-    std::string askSaveRemaining;
+    QString askQuit;
+    QString askSaveRemaining;
     // Error boxes and the plain message.
-    std::string libraryNotFound;
-    std::string catalogueNotFound;
-    std::string temporarySaveFailed;
-    std::string scoreFileCreateFailed;
-    std::string scoreFileSaveFailed;
-    std::string settingsSaveFailed;
-    std::string historySaveFailed;
-    std::string musicFileFailed;
-    std::string speechEngineMissing;
-    std::string noSoundDevice;
+    QString libraryNotFound;
+    QString catalogueNotFound;
+    QString temporarySaveFailed;
+    QString scoreFileCreateFailed;
+    QString scoreFileSaveFailed;
+    QString settingsSaveFailed;
+    QString historySaveFailed;
+    QString musicFileFailed;
+    QString speechEngineMissing;
+    QString noSoundDevice;
     // Failures of the formatting tool, thrown to the window.
-    std::string formatReadFailed;
-    std::string formatWriteFailed;
-    std::string caption;
+    QString formatReadFailed;
+    QString formatWriteFailed;
+    QString caption;
     // Imports and the missed-words library, in the message area.
-    std::string importRefused;
-    std::string importProgressTitle;
-    std::string importCancelled;
-    std::string missedWordsSaveFailed;
+    QString importRefused;
+    QString importProgressTitle;
+    QString importCancelled;
+    QString missedWordsSaveFailed;
 };
 
 const Messages& Texts();
 
-// Spoken announcements, plain English.
+// Spoken announcements, plain English, as the speech engine takes them.
 inline constexpr std::string_view kSpeechGreeting = "TTS Working!";
 inline constexpr std::string_view kFinalLevelAnnouncement = "Final Level";
 inline constexpr std::string_view kNewRecordAnnouncement = "New Record!";
@@ -55,9 +56,9 @@ inline constexpr std::string_view kMusicAnnouncement = "Music";
 std::string LevelAnnouncement(int level);
 
 // "《library》总词汇量：n个", shown when a challenge starts.
-std::string LibrarySizeText(std::string_view library, int size);
+QString LibrarySizeText(const QString& library, int size);
 // "这个词库只够 n 关不重复", or "这个词库不够 1 关不重复" for a library of fewer than 18 lines.
-std::string FreshLevelsText(int freshLevels);
+QString FreshLevelsText(int freshLevels);
 // What a completed challenge measured, for its report.
 struct FinalFigures {
     int librarySize = 0;
@@ -68,33 +69,26 @@ struct FinalFigures {
 
 // The start text followed by ";", a line break, what was tested and the vocabulary estimate,
 // named as one.
-std::string FinalResultText(std::string_view library, const FinalFigures& figures);
+QString FinalResultText(const QString& library, const FinalFigures& figures);
 
 // "bus = 公共汽车；bike = 自行车": the pairs of a mismatch, joined by "；".
-std::string JoinedMeanings(const std::vector<std::string>& pairLines);
+QString JoinedMeanings(const QStringList& pairLines);
 
 // "放大 150%，下次启动时生效".
-std::string ZoomText(int percent);
+QString ZoomText(int percent);
 
 // "错词本：新增n对", "错词本：移出n对", or both, joined by "，".
-std::string MissedWordsText(int added, int removed);
+QString MissedWordsText(int added, int removed);
 
 // The status panels.
-std::string LevelPanelText(int level);
-std::string RatioPanelText(std::string_view accuracy);
-std::string HintsPanelText(int hints);
-std::string ScorePanelText(int pairs);
-std::string ErrorPanelText(int errors);
-std::string TimeUsePanelText(int errors, std::string_view timeText);
+QString LevelPanelText(int level);
+QString RatioPanelText(const QString& accuracy);
+QString HintsPanelText(int hints);
+QString ScorePanelText(int pairs);
+QString ErrorPanelText(int errors);
+QString TimeUsePanelText(int errors, const QString& timeText);
 
-}  // namespace glossimo
-
-// The import report's texts, as text (see game/ImportReport).
-#include <QString>
-#include <QStringList>
-
-namespace glossimo {
-
+// The import report's texts (see game/ImportReport).
 struct ImportReportTexts {
     // Why an entry gave no pair, and the note on a line read in the other encoding.
     QString emptyPair;

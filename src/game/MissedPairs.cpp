@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/ByteText.h"
+#include "common/Gbk.h"
+#include "common/PlainText.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
 #include "game/PairTest.h"
@@ -37,7 +38,9 @@ LineList LearntLines(const GameState& state) {
 }
 
 bool PlaysMissedWords(const GameContext& game) {
-    return Trim(game.setup.LibraryText()) == MissedWordsLibraryName();
+    // The missed-words library names itself in core text until the words speak QString.
+    const QString missedWords = GbkToUnicode(MissedWordsLibraryName());
+    return TrimPlain(game.setup.LibraryText()) == missedWords;
 }
 }  // namespace
 

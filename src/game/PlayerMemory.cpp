@@ -1,7 +1,6 @@
 #include "game/PlayerMemory.h"
 
-#include "common/ByteText.h"
-#include "common/Gbk.h"
+#include "common/PlainText.h"
 #include "game/DailyReview.h"
 #include "game/LibraryList.h"
 #include "game/MemoryTexts.h"
@@ -29,7 +28,7 @@ void TellOpening(GameContext& game, const MemoryStore::OpenReport& report) {
 // The catalogue name the ratings are filed under; the daily review leaves each card's own.
 QString RatedLibrary(const GameContext& game) {
     if (PlaysDailyReview(game)) return QString();
-    return GbkToUnicode(Trim(game.setup.LibraryText()));
+    return TrimPlain(game.setup.LibraryText());
 }
 
 // Like the missed-words library, the daily review joins the catalogue once, with the memory's

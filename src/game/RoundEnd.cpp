@@ -1,5 +1,6 @@
 #include "game/RoundEnd.h"
 
+#include "common/Gbk.h"
 #include "game/ChallengeFlow.h"
 #include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
@@ -23,7 +24,10 @@ void OfferTemporaryLibrary(GameContext& game) {
         dialogs.ErrorBox(Texts().temporarySaveFailed);
         return;
     }
-    if (firstSave) AddToLibraryList(game, TemporaryLibraryName());
+    if (!firstSave) return;
+    // The temporary library names itself in core text until the words speak QString.
+    const QString temporary = GbkToUnicode(TemporaryLibraryName());
+    AddToLibraryList(game, temporary);
 }
 
 void CompleteChallenge(GameContext& game) {

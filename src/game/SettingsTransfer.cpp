@@ -1,5 +1,6 @@
 #include "game/SettingsTransfer.h"
 
+#include "common/Gbk.h"
 #include "common/UnreadableFile.h"
 #include "game/Messages.h"
 #include "game/OptionSwitches.h"
@@ -58,10 +59,12 @@ void ApplyOptions(GameContext& game, const Settings& stored) {
     ApplyOption(game, shown.music, stored.music, ToggleMusic);
 }
 
-// Before the options, so that speech switched on by them opens with the stored voice.
-void ApplyVoice(GameContext& game, const std::string& voice) {
+// Before the options, so that speech switched on by them opens with the stored voice. Config.ini
+// holds the voice's name as GBK bytes, as it holds every text; the engine names voices in UTF-8.
+void ApplyVoice(GameContext& game, const std::string& storedVoice) {
+    const QString voice = GbkToUnicode(storedVoice);
     game.setup.options.voice = voice;
-    game.speech.UseVoice(voice);
+    game.speech.UseVoice(voice.toStdString());
 }
 
 void ApplySkin(GameContext& game, int skin) {
@@ -82,7 +85,7 @@ Settings ShownSettings(const GameContext& game) {
     shown.music = options.music;
     shown.blockSkin = options.blockSkin;
     shown.wordLib = game.setup.libraryIndex;
-    shown.voice = options.voice;
+    shown.voice = UnicodeToGbk(options.voice);
     return shown;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace glossimo {
@@ -15,13 +16,13 @@ struct Options {
     bool tts = false;
     bool music = true;
     int blockSkin = 0;  // item of the block-style list, -1 when none
-    std::string voice;  // the read-aloud voice the player chose; empty for the default
+    QString voice;      // the read-aloud voice the player chose; empty for the default
     friend bool operator==(const Options&, const Options&) = default;
 };
 
-// One entry of the level-count list: its text (GBK) and the level count it sets.
+// One entry of the level-count list: its text and the level count it sets.
 struct LevelChoice {
-    std::string text;
+    QString text;
     int levelCount;
 };
 
@@ -31,8 +32,8 @@ const std::vector<LevelChoice>& LevelChoices();
 // The setting controls as the window shows them. The rules read and change this model; the
 // window mirrors it after every change (GameView::ShowSetup) and reports the player's choices.
 struct Setup {
-    std::vector<std::string> libraries;  // catalogue lines, GBK, in file order
-    int libraryIndex = -1;               // selected library, -1 when none
+    QStringList libraries;  // catalogue lines, in file order
+    int libraryIndex = -1;  // selected library, -1 when none
     Mode mode = Mode::Study;
     bool levelChoicesFilled = false;  // the level-count list gets its entries during start-up
     int levelChoiceIndex = -1;        // selected level-count entry, -1 when none
@@ -42,8 +43,8 @@ struct Setup {
     Options options;
 
     // The displayed texts the rules read: the selected item, or empty.
-    std::string LibraryText() const;
-    std::string LevelChoiceText() const;
+    QString LibraryText() const;
+    QString LevelChoiceText() const;
 
     // Enabled states that follow from the fields above.
     bool LevelListEnabled() const { return setupEnabled && mode == Mode::Match; }

@@ -11,7 +11,7 @@ bool IsLevelChoice(int index) {
 }  // namespace
 
 void SelectLibrary(Setup& setup, int index) {
-    const bool valid = index >= 0 && index < static_cast<int>(setup.libraries.size());
+    const bool valid = index >= 0 && index < setup.libraries.size();
     setup.libraryIndex = valid ? index : -1;
 }
 

@@ -7,7 +7,7 @@
 
 namespace glossimo {
 namespace {
-void Show(GameContext& game, StatusPanel panel, const std::string& text) {
+void Show(GameContext& game, StatusPanel panel, const QString& text) {
     game.ports.view.ShowPanel(panel, text);
 }
 }  // namespace
@@ -18,7 +18,8 @@ void ShowErrors(GameContext& game) {
 
 void ShowAccuracy(GameContext& game) {
     const double accuracy = RunningAccuracy(game.state.pairsMatched, game.state.errorCount);
-    Show(game, StatusPanel::Ratio, RatioPanelText(FormatAccuracy(accuracy)));
+    Show(game, StatusPanel::Ratio,
+         RatioPanelText(QString::fromStdString(FormatAccuracy(accuracy))));
 }
 
 void SetHintsUsed(GameContext& game, int hints) {

@@ -8,9 +8,10 @@ VoiceChoice OfferedVoices(GameContext& game) {
     return game.speech.Voices();
 }
 
-void ChooseVoice(GameContext& game, const std::string& name) {
+void ChooseVoice(GameContext& game, const QString& name) {
     game.setup.options.voice = name;
-    game.speech.UseVoice(name);
+    // The engine names its voices in UTF-8.
+    game.speech.UseVoice(name.toStdString());
     game.speech.SayAtOnce(kSpeechGreeting);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 #include "game/GameContext.h"
 
@@ -11,6 +11,6 @@ namespace glossimo {
 VoiceChoice OfferedVoices(GameContext& game);
 // Keeps the voice for this run and the settings file. With speech on, the greeting is said in
 // the new voice at once, so that the player hears the choice.
-void ChooseVoice(GameContext& game, const std::string& name);
+void ChooseVoice(GameContext& game, const QString& name);
 
 }  // namespace glossimo

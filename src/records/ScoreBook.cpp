@@ -5,6 +5,7 @@
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
+#include "common/Gbk.h"
 #include "common/UnreadableFile.h"
 #include "records/Tags.h"
 
@@ -30,6 +31,10 @@ std::string StandardLine(std::string_view key, std::string_view timeText, std::i
                          std::int32_t errors) {
     return std::string(key) + "<TMS>" + std::string(timeText) + "</TMS><TMI>" +
            std::to_string(timeUnits) + "</TMI><ERR>" + std::to_string(errors) + "</ERR>";
+}
+
+std::string FileKey(const QString& library, const QString& level) {
+    return RecordKey(UnicodeToGbk(library), UnicodeToGbk(level));
 }
 
 // The first line holding the key is the record; later lines with the same key are never used.
@@ -73,24 +78,23 @@ bool ScoreBook::Save(const std::filesystem::path& file) const {
     return !unread_ && SaveLines(file, lines_);
 }
 
-std::string ScoreBook::RecordText(std::string_view library, std::string_view level) const {
-    const size_t record = FindRecord(lines_, RecordKey(library, level));
+QString ScoreBook::RecordText(const QString& library, const QString& level) const {
+    const size_t record = FindRecord(lines_, FileKey(library, level));
     if (record == lines_.size()) return {};
     const std::string& line = lines_[record];
-    return GetTag(line, "ERR") + "ERR/" + Trim(GetTag(line, "TMS")) + "(R)";
+    return GbkToUnicode(GetTag(line, "ERR") + "ERR/" + Trim(GetTag(line, "TMS")) + "(R)");
 }
 
-bool ScoreBook::Update(std::string_view library, std::string_view level, std::string_view timeText,
+bool ScoreBook::Update(const QString& library, const QString& level, const QString& timeText,
                        std::int32_t timeUnits, std::int32_t errors) {
-    Result result{std::string(library), std::string(level), std::string(timeText), timeUnits,
-                  errors};
+    Result result{FileKey(library, level), UnicodeToGbk(timeText), timeUnits, errors};
     const bool changed = Apply(result);
     if (changed && unread_) sinceUnreadLoad_.push_back(std::move(result));
     return changed;
 }
 
 bool ScoreBook::Apply(const Result& result) {
-    const std::string key = RecordKey(result.library, result.level);
+    const std::string& key = result.key;
     const size_t record = FindRecord(lines_, key);
     if (record == lines_.size()) {
         lines_.push_back(StandardLine(key, result.timeText, result.timeUnits, result.errors));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,7 +16,9 @@ inline constexpr const char* kScoreFileName = "ScoreList.ini";
 // "<LIB>library</LIB><LEV>level</LEV>": a line holding this anywhere is that record's line.
 std::string RecordKey(std::string_view library, std::string_view level);
 
-// The match-mode records, one line each, in file order; other lines are kept as they are.
+// The match-mode records, one line each, in file order; other lines are kept as they are. The
+// file is GBK bytes, and its lines stay bytes here, so that a line is found and kept byte for
+// byte; the library, level and time texts are encoded to GBK to build a record's key and line.
 class ScoreBook {
   public:
     enum class LoadResult { Loaded, CreatedEmpty, CreateFailed };
@@ -32,20 +35,20 @@ class ScoreBook {
     bool Save(const std::filesystem::path& file) const;
 
     // The record panel's text, "3ERR/0:5:12.345(R)", or empty when there is no record.
-    std::string RecordText(std::string_view library, std::string_view level) const;
+    QString RecordText(const QString& library, const QString& level) const;
 
     // Adds or improves the record (fewer errors, or equal errors and fewer time units);
     // true when the book changed. A stored line whose TMI or ERR is missing or no decimal
     // integer counts as beaten and is rewritten whole, keeping the text before its key.
-    bool Update(std::string_view library, std::string_view level, std::string_view timeText,
+    bool Update(const QString& library, const QString& level, const QString& timeText,
                 std::int32_t timeUnits, std::int32_t errors);
 
     const LineList& Lines() const { return lines_; }
 
   private:
+    // A result as the file spells it.
     struct Result {
-        std::string library;
-        std::string level;
+        std::string key;
         std::string timeText;
         std::int32_t timeUnits;
         std::int32_t errors;

@@ -14,7 +14,6 @@
 #include <QShortcut>
 #include <functional>
 
-#include "common/Gbk.h"
 #include "game/Game.h"
 #include "records/HistoryFile.h"
 #include "ui/AccessibleWidgets.h"
@@ -162,7 +161,7 @@ void FormMain::ConnectOptionControls() {
             [&game](int index) { game.BlockStyleChosen(index); });
     AttachVoiceMenu(
         controls_.checkTTS, [&game] { return game.SpeechVoices(); },
-        [&game](const std::string& name) { game.VoiceChosen(name); });
+        [&game](const std::string& name) { game.VoiceChosen(QString::fromStdString(name)); });
 }
 
 void FormMain::ConnectButtons() {
@@ -259,22 +258,21 @@ void FormMain::RoundDealt() {
     controls_.board->StartKeyboardPlay();
 }
 
-void FormMain::ShowPanel(StatusPanel panel, const std::string& text) {
-    controls_.StatusPanelLabel(panel)->setText(GbkToUnicode(text));
+void FormMain::ShowPanel(StatusPanel panel, const QString& text) {
+    controls_.StatusPanelLabel(panel)->setText(text);
 }
 
-void FormMain::ShowMessage(const std::string& text, MessageColour colour) {
-    controls_.messageArea->Show(GbkToUnicode(text), colour == MessageColour::Error
-                                                        ? MessageArea::kErrorColour
-                                                        : MessageArea::kInfoColour);
+void FormMain::ShowMessage(const QString& text, MessageColour colour) {
+    controls_.messageArea->Show(text, colour == MessageColour::Error ? MessageArea::kErrorColour
+                                                                     : MessageArea::kInfoColour);
 }
 
 void FormMain::ShowSetup(const Setup& setup) {
     MirrorSetup(controls_, setup);
 }
 
-void FormMain::SetCaption(const std::string& caption) {
-    setWindowTitle(GbkToUnicode(caption));
+void FormMain::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
 }
 
 void FormMain::UseSkin(int skin) {

@@ -74,10 +74,10 @@ class FormMain : public QWidget, public GameView {
 
     void ShowCell(int index, const BoardCell& cell) override;
     void RoundDealt() override;
-    void ShowPanel(StatusPanel panel, const std::string& text) override;
-    void ShowMessage(const std::string& text, MessageColour colour) override;
+    void ShowPanel(StatusPanel panel, const QString& text) override;
+    void ShowMessage(const QString& text, MessageColour colour) override;
     void ShowSetup(const Setup& setup) override;
-    void SetCaption(const std::string& caption) override;
+    void SetCaption(const QString& caption) override;
     void UseSkin(int skin) override;
     // A stored position on no screen (a monitor was unplugged) puts the window back on the
     // primary screen.

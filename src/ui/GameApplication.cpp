@@ -1,19 +1,14 @@
 #include "ui/GameApplication.h"
 
-#include <QStringDecoder>
 #include <exception>
-
-#include "common/Gbk.h"
 
 namespace glossimo {
 
 namespace {
 
-// The rules describe failures in GBK, the libraries and Qt in UTF-8.
+// The rules, the libraries and Qt all describe failures in UTF-8.
 QString FailureText(const char* what) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(what);
-    return utf8.hasError() ? GbkToUnicode(what) : text;
+    return QString::fromUtf8(what);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "ui/MessageBoxes.h"
 
-#include "common/Gbk.h"
 #include "ui/WindowTitle.h"
 
 namespace glossimo {
@@ -12,27 +11,24 @@ const QString kError = QStringLiteral("错误");
 
 }  // namespace
 
-void MessageBoxes::InfoBox(const std::string& text) {
-    Run(QMessageBox::Information, kGameInfo, GbkToUnicode(text), QMessageBox::Ok, QMessageBox::Ok,
-        owner_);
+void MessageBoxes::InfoBox(const QString& text) {
+    Run(QMessageBox::Information, kGameInfo, text, QMessageBox::Ok, QMessageBox::Ok, owner_);
 }
 
-void MessageBoxes::ErrorBox(const std::string& text) {
-    Run(QMessageBox::Critical, kError, GbkToUnicode(text), QMessageBox::Ok, QMessageBox::Ok,
-        owner_);
+void MessageBoxes::ErrorBox(const QString& text) {
+    Run(QMessageBox::Critical, kError, text, QMessageBox::Ok, QMessageBox::Ok, owner_);
 }
 
-bool MessageBoxes::AskYesNo(const std::string& text, bool defaultNo) {
-    const auto answer = Run(QMessageBox::Question, kGameInfo, GbkToUnicode(text),
-                            QMessageBox::Yes | QMessageBox::No,
-                            defaultNo ? QMessageBox::No : QMessageBox::Yes, owner_);
+bool MessageBoxes::AskYesNo(const QString& text, bool defaultNo) {
+    const auto answer =
+        Run(QMessageBox::Question, kGameInfo, text, QMessageBox::Yes | QMessageBox::No,
+            defaultNo ? QMessageBox::No : QMessageBox::Yes, owner_);
     return answer == QMessageBox::Yes;
 }
 
-void MessageBoxes::PlainMessage(const std::string& text) {
+void MessageBoxes::PlainMessage(const QString& text) {
     // Without an owner the box is centred on the screen rather than on the window.
-    Run(QMessageBox::NoIcon, kWindowTitle, GbkToUnicode(text), QMessageBox::Ok, QMessageBox::Ok,
-        nullptr);
+    Run(QMessageBox::NoIcon, kWindowTitle, text, QMessageBox::Ok, QMessageBox::Ok, nullptr);
 }
 
 void MessageBoxes::FailureBox(const QString& text) {

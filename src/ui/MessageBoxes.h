@@ -16,10 +16,10 @@ class MessageBoxes : public Dialogs {
     // The owner is set once the main window exists; boxes shown before have none.
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
-    void InfoBox(const std::string& text) override;
-    void ErrorBox(const std::string& text) override;
-    bool AskYesNo(const std::string& text, bool defaultNo) override;
-    void PlainMessage(const std::string& text) override;
+    void InfoBox(const QString& text) override;
+    void ErrorBox(const QString& text) override;
+    bool AskYesNo(const QString& text, bool defaultNo) override;
+    void PlainMessage(const QString& text) override;
 
     // The report of a failure that no handler caught: its text, under the program's title.
     void FailureBox(const QString& text);

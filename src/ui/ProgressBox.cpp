@@ -8,8 +8,6 @@
 #include <memory>
 #include <mutex>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
 constexpr int kRefreshMs = 100;
@@ -17,7 +15,7 @@ constexpr int kRefreshMs = 100;
 // What the worker last told, kept until the window's thread shows it.
 class SharedProgress : public WorkProgress {
   public:
-    void Step(int done, int total, const std::string& what) override {
+    void Step(int done, int total, const QString& what) override {
         const std::lock_guard lock(mutex_);
         done_ = done;
         total_ = total;
@@ -30,23 +28,23 @@ class SharedProgress : public WorkProgress {
         const std::lock_guard lock(mutex_);
         box.setMaximum(total_);
         box.setValue(done_);
-        box.setLabelText(GbkToUnicode(what_));
+        box.setLabelText(what_);
     }
 
   private:
     mutable std::mutex mutex_;
     int done_ = 0;
     int total_ = 0;
-    std::string what_;
+    QString what_;
     std::atomic<bool> cancelled_ = false;
 };
 }  // namespace
 
-bool ProgressBox::Run(const std::string& title, const std::function<void(WorkProgress&)>& work) {
+bool ProgressBox::Run(const QString& title, const std::function<void(WorkProgress&)>& work) {
     SharedProgress progress;
     QProgressDialog box(window_);
     box.setObjectName("ProgressBox");
-    box.setWindowTitle(GbkToUnicode(title));
+    box.setWindowTitle(title);
     box.setCancelButtonText(QString::fromUtf8("取消"));
     box.setWindowModality(Qt::WindowModal);
     box.setAutoReset(false);

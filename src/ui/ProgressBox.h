@@ -16,7 +16,7 @@ class ProgressBox : public LongWork {
 
     explicit ProgressBox(QWidget* window) : window_(window) {}
 
-    bool Run(const std::string& title, const std::function<void(WorkProgress&)>& work) override;
+    bool Run(const QString& title, const std::function<void(WorkProgress&)>& work) override;
 
   private:
     QWidget* window_;

@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include "common/Gbk.h"
 #include "ui/DropDownList.h"
 #include "ui/FormMainControls.h"
 #include "ui/PanelButton.h"
@@ -15,17 +14,10 @@ namespace glossimo {
 
 namespace {
 
-QStringList ToItems(const std::vector<std::string>& texts) {
-    QStringList items;
-    items.reserve(static_cast<int>(texts.size()));
-    for (const auto& text : texts) items << GbkToUnicode(text);
-    return items;
-}
-
 QStringList LevelChoiceItems() {
-    std::vector<std::string> texts;
-    for (const auto& choice : LevelChoices()) texts.push_back(choice.text);
-    return ToItems(texts);
+    QStringList items;
+    for (const auto& choice : LevelChoices()) items << choice.text;
+    return items;
 }
 
 QStringList ItemsOf(const QComboBox* list) {
@@ -84,7 +76,7 @@ void ShowEnabledStates(const FormMainControls& controls, const Setup& setup) {
 }  // namespace
 
 void MirrorSetup(const FormMainControls& controls, const Setup& setup) {
-    ShowList(controls.comboLib, ToItems(setup.libraries), setup.libraryIndex);
+    ShowList(controls.comboLib, setup.libraries, setup.libraryIndex);
     ShowMode(controls, setup.mode);
     ShowList(controls.comboLevel, setup.levelChoicesFilled ? LevelChoiceItems() : QStringList(),
              setup.levelChoiceIndex);

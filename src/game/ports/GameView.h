@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 #include "game/BoardCell.h"
 #include "game/Setup.h"
@@ -16,7 +16,7 @@ struct WindowPosition {
     int top = 0;
 };
 
-// The main window as the rules drive it. All texts are GBK bytes. Implemented by the window;
+// The main window as the rules drive it. Implemented by the window;
 // tests record the calls.
 class GameView {
   public:
@@ -26,12 +26,12 @@ class GameView {
     virtual void ShowCell(int index, const BoardCell& cell) = 0;
     // A new round's cells are all shown; the window starts keyboard play on the board.
     virtual void RoundDealt() = 0;
-    virtual void ShowPanel(StatusPanel panel, const std::string& text) = 0;
+    virtual void ShowPanel(StatusPanel panel, const QString& text) = 0;
     // The message area: the colour is applied before the text.
-    virtual void ShowMessage(const std::string& text, MessageColour colour) = 0;
+    virtual void ShowMessage(const QString& text, MessageColour colour) = 0;
     // Mirrors the setting controls after the rules changed them.
     virtual void ShowSetup(const Setup& setup) = 0;
-    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetCaption(const QString& caption) = 0;
     // Fixes the normal and highlight faces for block skin 0..2; any other value leaves both
     // faces empty. Called once, while the settings are loaded.
     virtual void UseSkin(int skin) = 0;

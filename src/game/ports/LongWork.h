@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <functional>
-#include <string>
 
 namespace glossimo {
 
@@ -10,8 +10,8 @@ class WorkProgress {
   public:
     virtual ~WorkProgress() = default;
 
-    // `done` of `total` steps are over; `what` (GBK text) is being done now.
-    virtual void Step(int done, int total, const std::string& what) = 0;
+    // `done` of `total` steps are over; `what` is being done now.
+    virtual void Step(int done, int total, const QString& what) = 0;
     // True once the player has asked to stop: the work should return soon.
     virtual bool Cancelled() const = 0;
 };
@@ -24,8 +24,8 @@ class LongWork {
     virtual ~LongWork() = default;
 
     // Returns once `work` has returned: true when it ran to its end, false when the player
-    // cancelled it. `title` (GBK text) captions the progress box.
-    virtual bool Run(const std::string& title, const std::function<void(WorkProgress&)>& work) = 0;
+    // cancelled it. `title` captions the progress box.
+    virtual bool Run(const QString& title, const std::function<void(WorkProgress&)>& work) = 0;
 };
 
 }  // namespace glossimo

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "WindowFixture.h"
-#include "common/Gbk.h"
+#include "game/Messages.h"
 #include "ui/GameApplication.h"
 
 namespace glossimo::test {
@@ -36,10 +36,11 @@ TEST_F(FailureReport, FailureInAClickHandlerIsShownAndTheNextClickWorks) {
     EXPECT_EQ(reports, (std::vector<QString>{"文件坏了", "文件坏了"}));
 }
 
-TEST_F(FailureReport, RulesTextInGbkIsShownReadably) {
-    ClickThrowing([] { throw std::runtime_error(Utf8ToGbk("无法读取词库")); });
+// The rules throw their own texts as the formatting tool does.
+TEST_F(FailureReport, RulesTextIsShownReadably) {
+    ClickThrowing([] { throw std::runtime_error(Texts().formatReadFailed.toStdString()); });
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.front(), "无法读取词库");
+    EXPECT_EQ(reports.front(), "无法读取所选词库文件!");
 }
 
 TEST_F(FailureReport, FailureOfUnknownKindIsStillReported) {

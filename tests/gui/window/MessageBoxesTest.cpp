@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "common/Gbk.h"
 #include "ui/MessageBoxes.h"
 
 namespace glossimo {
@@ -62,7 +61,7 @@ TEST_P(BoxLook, HasItsCaptionIconButtonsAndDefaultAndStaysOnTop) {
     EXPECT_TRUE(seen);
 }
 
-const std::string kText = Utf8ToGbk("点击进入下一关!");
+const QString kText = QStringLiteral("点击进入下一关!");
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BoxLook,
@@ -95,7 +94,7 @@ class QuestionAnswer : public ::testing::TestWithParam<AnswerCase> {};
 TEST_P(QuestionAnswer, OnlyYesCountsAsYes) {
     MessageBoxes boxes;
     OnNextBox(GetParam().answer);
-    EXPECT_EQ(boxes.AskYesNo(Utf8ToGbk("是否结束本次挑战？"), GetParam().defaultNo),
+    EXPECT_EQ(boxes.AskYesNo(QStringLiteral("是否结束本次挑战？"), GetParam().defaultNo),
               GetParam().yes);
 }
 

@@ -107,13 +107,13 @@ TEST(MessageAreaText, LongestMessagesShowWhole) {
     MessageArea area(nullptr);
     Catalogue catalogue(ShippedLibFolder());
     ASSERT_TRUE(catalogue.Reload());
-    std::vector<std::string> messages{Texts().firstStartHint};
+    QStringList messages{Texts().firstStartHint};
     for (const QString& name : catalogue.Names()) {
-        messages.push_back(FinalResultText(UnicodeToGbk(name), {99999, 2160, 2160, 99999}));
+        messages.push_back(FinalResultText(name, {99999, 2160, 2160, 99999}));
     }
-    for (const std::string& message : messages) {
-        area.Show(GbkToUnicode(message), MessageArea::kInfoColour);
-        EXPECT_TRUE(ShowsWholeText(*area.Label())) << Readable(message);
+    for (const QString& message : messages) {
+        area.Show(message, MessageArea::kInfoColour);
+        EXPECT_TRUE(ShowsWholeText(*area.Label())) << message.toStdString();
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(MainWindow, IsAFixedMoneyGreenWindowWithTheStoredCaptionAndPlace) {
     EXPECT_EQ(Form().font().family(), "宋体");
     EXPECT_EQ(Form().font().pixelSize(), 11);
     EXPECT_FALSE(Form().font().bold());
-    EXPECT_EQ(Form().windowTitle(), QString::fromStdString(Texts().caption));
+    EXPECT_EQ(Form().windowTitle(), Texts().caption);
     EXPECT_FALSE(Form().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Form().windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(Form().pos(), QPoint(19, 7));
@@ -212,13 +212,13 @@ TEST_F(MainWindow, MirroredSetupIsShownWithoutBeingReportedBack) {
 
 TEST_F(MainWindow, MessagesShowInTheirColoursWithLineBreaks) {
     const QLabel* label = Controls().messageArea->Label();
-    Form().ShowMessage(Utf8ToGbk("匹配不正确，不能消除!"), MessageColour::Error);
+    Form().ShowMessage(QStringLiteral("匹配不正确，不能消除!"), MessageColour::Error);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(label->text(), "匹配不正确，不能消除!");
-    Form().ShowMessage(Utf8ToGbk("第一行;\r\n第二行"), MessageColour::Info);
+    Form().ShowMessage(QStringLiteral("第一行;\r\n第二行"), MessageColour::Info);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 0, 255));
     EXPECT_EQ(label->text(), "第一行;\n第二行");
-    Form().ShowMessage("", MessageColour::Info);
+    Form().ShowMessage(QString(), MessageColour::Info);
     EXPECT_TRUE(label->text().isEmpty());
 }
 

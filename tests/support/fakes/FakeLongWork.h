@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
-#include "common/Gbk.h"
 #include "game/ports/LongWork.h"
 
 namespace glossimo::test {
@@ -12,14 +12,14 @@ namespace glossimo::test {
 // "done/total what" in UTF-8. The player cancels once `cancelAtStep` steps have been told.
 class FakeLongWork : public LongWork, public WorkProgress {
   public:
-    bool Run(const std::string& title, const std::function<void(WorkProgress&)>& work) override {
-        titles.push_back(GbkToUnicode(title).toStdString());
+    bool Run(const QString& title, const std::function<void(WorkProgress&)>& work) override {
+        titles.push_back(title.toStdString());
         work(*this);
         return !Cancelled();
     }
-    void Step(int done, int total, const std::string& what) override {
+    void Step(int done, int total, const QString& what) override {
         steps.push_back(std::to_string(done) + "/" + std::to_string(total) + " " +
-                        GbkToUnicode(what).toStdString());
+                        what.toStdString());
     }
     bool Cancelled() const override {
         return cancelAtStep >= 0 && steps.size() >= static_cast<std::size_t>(cancelAtStep);

@@ -22,13 +22,13 @@ void RecordingView::ShowCell(int index, const BoardCell& cell) {
              ColourName(cell.colour));
 }
 
-void RecordingView::ShowPanel(StatusPanel panel, const std::string& text) {
-    panels_[static_cast<int>(panel)] = Utf8(text);
-    log_.Add(std::string("panel:") + PanelName(panel) + ":" + Utf8(text));
+void RecordingView::ShowPanel(StatusPanel panel, const QString& text) {
+    panels_[static_cast<int>(panel)] = text.toStdString();
+    log_.Add(std::string("panel:") + PanelName(panel) + ":" + text.toStdString());
 }
 
-void RecordingView::ShowMessage(const std::string& text, MessageColour colour) {
-    message = Utf8(text);
+void RecordingView::ShowMessage(const QString& text, MessageColour colour) {
+    message = text.toStdString();
     log_.Add((colour == MessageColour::Info ? "info:" : "error:") + message);
 }
 
@@ -37,8 +37,8 @@ void RecordingView::ShowSetup(const Setup& shown) {
     log_.Add("setup");
 }
 
-void RecordingView::SetCaption(const std::string& caption) {
-    log_.Add("caption:" + caption);
+void RecordingView::SetCaption(const QString& caption) {
+    log_.Add("caption:" + caption.toStdString());
 }
 
 void RecordingView::UseSkin(int skin) {

@@ -15,10 +15,10 @@ class RecordingView : public GameView {
 
     void ShowCell(int index, const BoardCell& cell) override;
     void RoundDealt() override { ++roundsDealt; }
-    void ShowPanel(StatusPanel panel, const std::string& text) override;
-    void ShowMessage(const std::string& text, MessageColour colour) override;
+    void ShowPanel(StatusPanel panel, const QString& text) override;
+    void ShowMessage(const QString& text, MessageColour colour) override;
     void ShowSetup(const Setup& setup) override;
-    void SetCaption(const std::string& caption) override;
+    void SetCaption(const QString& caption) override;
     void UseSkin(int skin) override;
     void MoveWindow(WindowPosition position) override;
     WindowPosition CurrentWindowPosition() const override { return position; }

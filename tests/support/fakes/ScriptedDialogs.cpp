@@ -2,24 +2,24 @@
 
 namespace glossimo::test {
 
-void ScriptedDialogs::Show(ShownBox::Kind kind, const char* logPrefix, const std::string& text) {
-    shown.push_back({kind, Utf8(text)});
+void ScriptedDialogs::Show(ShownBox::Kind kind, const char* logPrefix, const QString& text) {
+    shown.push_back({kind, text.toStdString()});
     log_.Add(logPrefix + shown.back().text);
 }
 
-void ScriptedDialogs::InfoBox(const std::string& text) {
+void ScriptedDialogs::InfoBox(const QString& text) {
     Show(ShownBox::Kind::Info, "box:info:", text);
 }
 
-void ScriptedDialogs::ErrorBox(const std::string& text) {
+void ScriptedDialogs::ErrorBox(const QString& text) {
     Show(ShownBox::Kind::Error, "box:error:", text);
 }
 
-void ScriptedDialogs::PlainMessage(const std::string& text) {
+void ScriptedDialogs::PlainMessage(const QString& text) {
     Show(ShownBox::Kind::Plain, "box:plain:", text);
 }
 
-bool ScriptedDialogs::AskYesNo(const std::string& text, bool defaultNo) {
+bool ScriptedDialogs::AskYesNo(const QString& text, bool defaultNo) {
     Show(ShownBox::Kind::Question, defaultNo ? "ask:no:" : "ask:yes:", text);
     shown.back().defaultNo = defaultNo;
     if (answers.empty()) return !defaultNo;

@@ -25,10 +25,10 @@ class ScriptedDialogs : public Dialogs {
   public:
     explicit ScriptedDialogs(EventLog& log) : log_(log) {}
 
-    void InfoBox(const std::string& text) override;
-    void ErrorBox(const std::string& text) override;
-    void PlainMessage(const std::string& text) override;
-    bool AskYesNo(const std::string& text, bool defaultNo) override;
+    void InfoBox(const QString& text) override;
+    void ErrorBox(const QString& text) override;
+    void PlainMessage(const QString& text) override;
+    bool AskYesNo(const QString& text, bool defaultNo) override;
 
     // The boxes' texts in order.
     std::vector<std::string> Texts() const;
@@ -37,7 +37,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<ShownBox> shown;
 
   private:
-    void Show(ShownBox::Kind kind, const char* logPrefix, const std::string& text);
+    void Show(ShownBox::Kind kind, const char* logPrefix, const QString& text);
 
     EventLog& log_;
 };

@@ -350,8 +350,8 @@ TEST_F(ChallengeTest, SavedWordsJoinTheCatalogueOnce) {
     ports.dialogs.answers = {true};
     ClearBoard();
     EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n临时词库\r\n");
-    EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), Utf8ToGbk("临时词库"));
-    EXPECT_EQ(TheGame().CurrentSetup().LibraryText(), Utf8ToGbk(kLibrary)) << "choice kept";
+    EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), QStringLiteral("临时词库"));
+    EXPECT_EQ(TheGame().CurrentSetup().LibraryText(), QString::fromUtf8(kLibrary)) << "choice kept";
     EndFade();
 
     WriteCatalogue({kLibrary});  // the player took it off the list

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
 
 namespace glossimo::test {
 namespace {
@@ -15,7 +14,7 @@ class DroppedFilesTest : public GameFixture {
     }
 
     std::string SelectedLibrary() const {
-        return GbkToUnicode(TheGame().CurrentSetup().LibraryText()).toStdString();
+        return TheGame().CurrentSetup().LibraryText().toStdString();
     }
 };
 
@@ -40,7 +39,7 @@ TEST_F(DroppedFilesTest, KeepsWhatAnotherProgramAddedToTheCatalogue) {
     TheGame().FilesDropped({Source("fruit.csv", "apple,苹果\n")});
     EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\nfruit\r\nfruit (2)\r\n");
     EXPECT_EQ(TheGame().CurrentSetup().libraries,
-              (LineList{Utf8ToGbk("基础"), "fruit", "fruit (2)"}));
+              (QStringList{QStringLiteral("基础"), "fruit", "fruit (2)"}));
     EXPECT_EQ(SelectedLibrary(), "fruit (2)");
 }
 

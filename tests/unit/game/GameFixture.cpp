@@ -53,10 +53,10 @@ void GameFixture::CloseGame() {
 }
 
 void GameFixture::ChooseLibrary(std::string_view name) {
-    const LineList& libraries = game_->CurrentSetup().libraries;
-    for (std::size_t i = 0; i < libraries.size(); ++i) {
-        if (Utf8(libraries[i]) == name) {
-            game_->LibraryChosen(static_cast<int>(i));
+    const QStringList& libraries = game_->CurrentSetup().libraries;
+    for (int i = 0; i < libraries.size(); ++i) {
+        if (libraries[i].toStdString() == name) {
+            game_->LibraryChosen(i);
             return;
         }
     }

@@ -275,7 +275,7 @@ TEST_F(MemoryPlayTest, TheReviewJoinsTheCatalogueOnceWithTheFirstCards) {
     EXPECT_EQ(Catalogue(), "基础\r\n");
     ClearBoard();
     EXPECT_EQ(Catalogue(), "基础\r\n今日复习\r\n");
-    EXPECT_EQ(Utf8(TheGame().CurrentSetup().libraries.back()), kReview);
+    EXPECT_EQ(TheGame().CurrentSetup().libraries.back().toStdString(), kReview);
 
     // Taken off the list by the player, it stays off.
     WriteCatalogue({kLibrary});

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "fakes/EventLog.h"
 #include "game/MemoryTexts.h"
 
 namespace glossimo::test {
@@ -20,7 +19,7 @@ constexpr long long kDay = 24 * kHour;
 // Minutes under an hour, hours under a day, else days, each rounded to the nearest whole and
 // never 0.
 TEST_P(DueInTest, RoundsToTheLargestWholeUnitBelowTheNext) {
-    EXPECT_EQ(Utf8(DueInText(GetParam().ms)), GetParam().text);
+    EXPECT_EQ(DueInText(GetParam().ms).toStdString(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DueInCase{2 * kDay + 12 * kHour, "3天后"}));
 
 TEST(MemoryTextsTest, TheReviewAndStartLines) {
-    EXPECT_EQ(Utf8(NextDueText(3 * kHour)), "下一个词 3小时后到期");
-    EXPECT_EQ(Utf8(DueTodayText(42)), "今日待复习：42 个");
+    EXPECT_EQ(NextDueText(3 * kHour).toStdString(), "下一个词 3小时后到期");
+    EXPECT_EQ(DueTodayText(42).toStdString(), "今日待复习：42 个");
 }
 
 }  // namespace

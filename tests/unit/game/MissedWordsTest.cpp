@@ -47,7 +47,7 @@ TEST_F(MissedWordsTest, MismatchedAndHintedPairsAreAddedOnceWhenTheChallengeIsQu
     EXPECT_EQ(MissedFile(),
               Line(words[0]) + "\r\n" + Line(words[1]) + "\r\n" + Line(words[2]) + "\r\n");
     EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n错词本\r\n");
-    EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), Utf8ToGbk("错词本"));
+    EXPECT_EQ(TheGame().CurrentSetup().libraries.back(), QStringLiteral("错词本"));
     EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n错词本：新增3对");
 }
 

@@ -28,9 +28,9 @@ class SettingsLoadTest : public GameFixture {
 
     // Start-up went through to its end: the catalogue and the level-count list are filled.
     void ExpectStartUpCompleted() const {
-        EXPECT_EQ(TheGame().CurrentSetup().libraries.size(), 1u);
+        EXPECT_EQ(TheGame().CurrentSetup().libraries.size(), 1);
         EXPECT_TRUE(TheGame().CurrentSetup().levelChoicesFilled);
-        EXPECT_TRUE(ports.log.Contains("caption:" + Texts().caption));
+        EXPECT_TRUE(ports.log.Contains("caption:" + Texts().caption.toStdString()));
     }
 };
 
@@ -112,7 +112,7 @@ TEST_F(SettingsLoadTest, StoredOptionsAreAppliedInOrderWithoutASound) {
     EXPECT_FALSE(options.music);
     EXPECT_EQ(ports.log.Only({"speech:", "speak:", "caption:", "skin:", "move:"}),
               (Events{"speech:voice:", "speech:open", "speech:speed:120",
-                      "caption:" + Texts().caption, "skin:0", "move:-40,3000"}));
+                      "caption:" + Texts().caption.toStdString(), "skin:0", "move:-40,3000"}));
 }
 
 struct SoundGateRow {

@@ -21,7 +21,7 @@ TEST_F(SetupControlsTest, MatchModeGoesBackToOneLevelAndPlaysTheSoundLast) {
     EXPECT_EQ(ports.log.All().back(), "sound:sndButton");
     EXPECT_EQ(Shown().mode, Mode::Match);
     EXPECT_EQ(Shown().levelCount, 1);
-    EXPECT_EQ(Shown().LevelChoiceText(), Utf8ToGbk("单关"));
+    EXPECT_EQ(Shown().LevelChoiceText(), QStringLiteral("单关"));
     EXPECT_TRUE(Shown().LevelListEnabled());
     EXPECT_FALSE(Shown().LevelButtonsEnabled());
 }
@@ -85,7 +85,7 @@ TEST_F(SetupControlsTest, ChoosingALibraryRefreshesTheRecordPanel) {
     StartGame();
     TheGame().LibraryChosen(1);
     EXPECT_EQ(ports.log.Only({"sound:", "panel:"}), (Events{"sound:sndButton", "panel:Record:"}));
-    EXPECT_EQ(Shown().LibraryText(), Utf8ToGbk("其他"));
+    EXPECT_EQ(Shown().LibraryText(), QStringLiteral("其他"));
 }
 
 // An import by another program adds to the catalogue on disk; the list follows and keeps the
@@ -97,7 +97,8 @@ TEST_F(SetupControlsTest, CatalogueChangedElsewhereIsReadAgain) {
     WriteCatalogue({kLibrary, "第二", "导入的"});
     TheGame().CatalogueChanged();
     EXPECT_EQ(TheGame().CurrentSetup().libraries,
-              (LineList{Utf8ToGbk(kLibrary), Utf8ToGbk("第二"), Utf8ToGbk("导入的")}));
+              (QStringList{QString::fromUtf8(kLibrary), QStringLiteral("第二"),
+                           QStringLiteral("导入的")}));
     EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, 1);
 }
 

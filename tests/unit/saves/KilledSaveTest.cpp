@@ -67,7 +67,7 @@ SaveContent ScoreBookSaves(const std::filesystem::path& folder) {
     ScoreBook older;
     older.Load(file);
     for (int i = 0; i < kRecords; ++i) {
-        older.Update("lib" + std::to_string(i), "5", "0:1:2.3", 123, 4);
+        older.Update(QStringLiteral("lib") + QString::number(i), "5", "0:1:2.3", 123, 4);
     }
     ScoreBook newer = older;
     newer.Update("lib0", "5", "0:0:1.0", 50, 0);
