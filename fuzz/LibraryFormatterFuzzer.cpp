@@ -10,10 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const LineList lines = SplitLines(fuzz::InputBytes(data, size));
     LineList formattedLines;
     for (const std::string& line : lines) {
-        const std::string formatted = FormatLibraryLine(line);
-        Require(formatted.size() <= line.size() + 1, "formatting adds at most the /");
+        const QString text = GbkToUnicode(line);
+        const QString formatted = FormatLibraryLine(text);
+        Require(formatted.size() <= text.size() + 1, "formatting adds at most the /");
         Require(FormatLibraryLine(formatted) == formatted, "a formatted line stays as it is");
-        formattedLines.push_back(formatted);
+        formattedLines.push_back(UnicodeToGbk(formatted));
     }
     // Line breaks are plain ASCII, so a whole list is clean GBK exactly when each of its lines
     // is; one conversion of the list is much quicker than one per line.

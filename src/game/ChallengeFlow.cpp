@@ -1,6 +1,7 @@
 #include "game/ChallengeFlow.h"
 
 #include "common/ByteText.h"
+#include "common/Gbk.h"
 #include "game/ChallengeHistory.h"
 #include "game/DailyReview.h"
 #include "game/Dealing.h"
@@ -55,9 +56,10 @@ void WarnOfRepeatedLevels(GameContext& game) {
 }
 
 // The library's lines; nothing, once the player has been told why, when there are none to play.
-std::optional<LineList> LibraryLines(GameContext& game, const std::string& library) {
+std::optional<QStringList> LibraryLines(GameContext& game, const std::string& library) {
     if (PlaysDailyReview(game)) return DailyReviewLines(game);
-    std::optional<LineList> lines = LoadWordLibrary(game.LibraryFolder(), library);
+    const QString name = GbkToUnicode(library);
+    std::optional<QStringList> lines = LoadWordLibrary(game.LibraryFolder(), name);
     if (!lines) game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
     return lines;
 }
@@ -65,7 +67,7 @@ std::optional<LineList> LibraryLines(GameContext& game, const std::string& libra
 void StartChallenge(GameContext& game) {
     const std::string library = game.setup.LibraryText();
     if (Trim(library).empty()) return;
-    std::optional<LineList> lines = LibraryLines(game, library);
+    std::optional<QStringList> lines = LibraryLines(game, library);
     if (!lines) return;
     game.wordPool = std::move(*lines);
     game.state.dealInOrder = PlaysDailyReview(game);

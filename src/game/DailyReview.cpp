@@ -1,15 +1,15 @@
 #include "game/DailyReview.h"
 
-#include "common/ByteText.h"
 #include "common/Gbk.h"
+#include "common/PlainText.h"
 #include "game/MemoryTexts.h"
 #include "game/PlayerMemory.h"
 #include "library/ReservedNames.h"
 
 namespace glossimo {
 namespace {
-std::string LineOf(const CardKey& card) {
-    return UnicodeToGbk(card.word) + "/" + UnicodeToGbk(card.meaning);
+QString LineOf(const CardKey& card) {
+    return card.word + u'/' + card.meaning;
 }
 
 void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowMs) {
@@ -18,19 +18,19 @@ void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowM
 }
 }  // namespace
 
-const std::string& DailyReviewName() {
-    static const std::string name = Utf8ToGbk(kDailyReviewUtf8);
-    return name;
+QString DailyReviewName() {
+    return QString::fromUtf8(kDailyReviewUtf8);
 }
 
 bool PlaysDailyReview(const GameContext& game) {
-    return Trim(game.setup.LibraryText()) == DailyReviewName();
+    const QString chosen = GbkToUnicode(game.setup.LibraryText());
+    return TrimPlain(chosen) == DailyReviewName();
 }
 
-std::optional<LineList> DailyReviewLines(GameContext& game) {
+std::optional<QStringList> DailyReviewLines(GameContext& game) {
     const MemoryStore& memory = OpenedMemory(game);
     const long long nowMs = game.ports.clock.UtcEpochMs();
-    LineList lines;
+    QStringList lines;
     for (const DueCard& due : memory.DueCards(nowMs)) lines.push_back(LineOf(due.card));
     if (lines.empty()) {
         TellNothingDue(game, memory, nowMs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Gbk.h"
 #include "game/Messages.h"
 #include "game/Statistics.h"
 #include "game/StatusPanels.h"
@@ -9,7 +10,8 @@
 namespace glossimo {
 namespace {
 void CelebrateRecord(GameContext& game) {
-    game.speech.Say(kNewRecordAnnouncement);
+    const QString announcement = GbkToUnicode(kNewRecordAnnouncement);
+    game.speech.Say(announcement);
     game.Play(SoundSlot::NewRecord);
     game.ports.dialogs.InfoBox(Texts().newRecord);
     ShowRecord(game);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <filesystem>
 #include <string>
 
@@ -25,8 +26,8 @@ struct GameContext {
     std::filesystem::path workDir;
     GameState state;
     Board board;
-    LineList wordPool;
-    LineList roundPairs;  // the lines of the current round, as drawn
+    QStringList wordPool;
+    QStringList roundPairs;  // the lines of the current round, as drawn
     ScoreBook scoreBook;
     SettingsStore settingsStore;
     // Config.ini was there at start-up but could not be read: it is not written until it reads.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Gbk.h"
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
 #include "game/PairTest.h"
@@ -37,15 +38,20 @@ void Select(GameContext& game, int index) {
     if (cell.kind == CellRole::Word) game.speech.SayAtOnce(SpokenWord(cell.text));
 }
 
+// A pair as the message area and the round summary show it.
+QString PairLine(const WordPair& pair) {
+    return pair.word + QStringLiteral(" = ") + pair.meaning;
+}
+
 // In study mode a mistake shows what both cells really mean, so that it teaches something.
 std::string MismatchText(const GameContext& game, CellPair cells) {
     if (game.setup.mode != Mode::Study) return Texts().mismatch;
     std::vector<std::string> meanings;
     for (const int cell : {cells.first, cells.second}) {
-        const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
+        const QString* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
         if (!line) continue;
-        const WordPair pair = SplitWordPair(*line);
-        meanings.push_back(pair.word + " = " + pair.meaning);
+        const std::string meaning = UnicodeToGbk(PairLine(SplitWordPair(*line)));
+        meanings.push_back(meaning);
     }
     return Texts().mismatch + "\r\n" + JoinedMeanings(meanings);
 }
@@ -76,8 +82,9 @@ void Match(GameContext& game, const WordPair& matched, CellPair cells) {
     RememberMatched(game, matched);
     game.speech.Say(SpokenWord(matched.word));
     RemovePair(game, cells);
-    const std::string pairLine = matched.word + " = " + matched.meaning;
-    game.ShowInfo(pairLine);
+    const QString pairLine = PairLine(matched);
+    const std::string shownLine = UnicodeToGbk(pairLine);
+    game.ShowInfo(shownLine);
     GameState& state = game.state;
     game.ports.background.WritePairLine(state.roundMatched, pairLine);
     ++state.roundMatched;
@@ -88,7 +95,7 @@ void Match(GameContext& game, const WordPair& matched, CellPair cells) {
 
 void SecondClick(GameContext& game, int index) {
     GameState& state = game.state;
-    const std::string first = std::move(state.selectedText);
+    const QString first = std::move(state.selectedText);
     state.selectedText.clear();
     const auto matched = FindPair(game.roundPairs, first, game.board.Cell(index).text);
     if (matched) {
@@ -104,13 +111,14 @@ void CheckMatch(GameContext& game, int index) {
     GameState& state = game.state;
     if (!IsClickable(game, index)) return;
     RestoreHintedFaces(game);
-    if (!state.selectedText.empty() && index == state.selectedCell) {
+    if (!state.selectedText.isEmpty() && index == state.selectedCell) {
         game.Play(SoundSlot::Cancel);
         ClearSelection(game);
         return;
     }
-    game.ShowInfo(game.board.Cell(index).text);
-    if (state.selectedText.empty()) {
+    const std::string shownText = UnicodeToGbk(game.board.Cell(index).text);
+    game.ShowInfo(shownText);
+    if (state.selectedText.isEmpty()) {
         Select(game, index);
     } else {
         SecondClick(game, index);
@@ -118,7 +126,7 @@ void CheckMatch(GameContext& game, int index) {
 }
 
 void BoardPressed(GameContext& game, bool rightButton) {
-    if (!rightButton || game.state.selectedText.empty()) return;
+    if (!rightButton || game.state.selectedText.isEmpty()) return;
     game.Play(SoundSlot::Cancel);
     ClearSelection(game);
 }

@@ -1,5 +1,6 @@
 #include "game/OptionSwitches.h"
 
+#include "common/Gbk.h"
 #include "game/Messages.h"
 
 namespace glossimo {
@@ -19,7 +20,8 @@ void SwitchMusic(GameContext& game) {
         Record(game, &Options::music, false);
         return;
     }
-    game.speech.Say(kMusicAnnouncement);
+    const QString announcement = GbkToUnicode(kMusicAnnouncement);
+    game.speech.Say(announcement);
     game.music.StartOver();
     Record(game, &Options::music, true);
 }

@@ -35,7 +35,8 @@ QString RatedLibrary(const GameContext& game) {
 // Like the missed-words library, the daily review joins the catalogue once, with the memory's
 // first cards; a player who takes it off the list later keeps it off.
 void AddDailyReviewToCatalogue(GameContext& game) {
-    AddToLibraryList(game, DailyReviewName());
+    const std::string listName = UnicodeToGbk(DailyReviewName());
+    AddToLibraryList(game, listName);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/RoundEnd.h"
 
+#include "common/Gbk.h"
 #include "game/ChallengeFlow.h"
 #include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
@@ -23,7 +24,9 @@ void OfferTemporaryLibrary(GameContext& game) {
         dialogs.ErrorBox(Texts().temporarySaveFailed);
         return;
     }
-    if (firstSave) AddToLibraryList(game, TemporaryLibraryName());
+    if (!firstSave) return;
+    const std::string listName = UnicodeToGbk(TemporaryLibraryName());
+    AddToLibraryList(game, listName);
 }
 
 void CompleteChallenge(GameContext& game) {

@@ -61,7 +61,8 @@ void ApplyOptions(GameContext& game, const Settings& stored) {
 // Before the options, so that speech switched on by them opens with the stored voice.
 void ApplyVoice(GameContext& game, const std::string& voice) {
     game.setup.options.voice = voice;
-    game.speech.UseVoice(voice);
+    // The setup keeps the voice's name in UTF-8, as the engine gave it.
+    game.speech.UseVoice(QString::fromStdString(voice));
 }
 
 void ApplySkin(GameContext& game, int skin) {

@@ -1,5 +1,6 @@
 #include "game/VoiceSelection.h"
 
+#include "common/Gbk.h"
 #include "game/Messages.h"
 
 namespace glossimo {
@@ -10,8 +11,10 @@ VoiceChoice OfferedVoices(GameContext& game) {
 
 void ChooseVoice(GameContext& game, const std::string& name) {
     game.setup.options.voice = name;
-    game.speech.UseVoice(name);
-    game.speech.SayAtOnce(kSpeechGreeting);
+    // The setup keeps the voice's name in UTF-8, as the engine gave it.
+    game.speech.UseVoice(QString::fromStdString(name));
+    const QString greeting = GbkToUnicode(kSpeechGreeting);
+    game.speech.SayAtOnce(greeting);
 }
 
 }  // namespace glossimo

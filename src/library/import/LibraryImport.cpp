@@ -15,7 +15,10 @@ namespace {
 LineList LibraryLines(const std::vector<WordPair>& pairs) {
     LineList lines;
     lines.reserve(pairs.size());
-    for (const WordPair& pair : pairs) lines.push_back(pair.word + "/" + pair.meaning);
+    for (const WordPair& pair : pairs) {
+        const std::string line = UnicodeToGbk(pair.word + u'/' + pair.meaning);
+        lines.push_back(line);
+    }
     return lines;
 }
 

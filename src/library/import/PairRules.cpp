@@ -83,7 +83,9 @@ ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order) {
         if (const auto reason = WhyNoPair(pair)) {
             words.skipped.push_back({pair.line, *reason});
         } else {
-            words.pairs.push_back({WithFullWidthSlashes(pair.first), std::move(pair.second)});
+            const QString word = GbkToUnicode(WithFullWidthSlashes(pair.first));
+            const QString meaning = GbkToUnicode(pair.second);
+            words.pairs.push_back({word, meaning});
         }
     }
     return words;
