@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/LineList.h"
 #include "game/BackgroundMusic.h"
 #include "game/Board.h"
 #include "game/Game.h"
