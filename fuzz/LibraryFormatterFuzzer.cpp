@@ -17,8 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         formattedLines.push_back(UnicodeToGbk(formatted));
     }
     // Line breaks are plain ASCII, so a whole list is clean GBK exactly when each of its lines
-    // is; one conversion of the list is much quicker than one per line.
-    if (IsCleanGbk(JoinLines(lines))) {
+    // is; one conversion of the list is much quicker than one per line. The two single bytes
+    // that code page 936 reads (0x80 and 0xFF) come back from text as other bytes, so only a
+    // list that reads back byte for byte is held to the promise.
+    const std::string listBytes = JoinLines(lines);
+    if (IsCleanGbk(listBytes) && UnicodeToGbk(GbkToUnicode(listBytes)) == listBytes) {
         Require(IsCleanGbk(JoinLines(formattedLines)), "clean GBK stays clean GBK");
     }
     return 0;

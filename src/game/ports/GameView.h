@@ -16,8 +16,8 @@ struct WindowPosition {
     int top = 0;
 };
 
-// The main window as the rules drive it. All texts are GBK bytes. Implemented by the window;
-// tests record the calls.
+// The main window as the rules drive it. The panel, message and caption texts are GBK bytes; a
+// cell's text is a QString. Implemented by the window; tests record the calls.
 class GameView {
   public:
     virtual ~GameView() = default;
