@@ -6,16 +6,16 @@
 
 namespace glossimo::fuzz {
 namespace {
-bool HoldsLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
+bool HoldsLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
 }
 
 // Each pair becomes one library line that splits back into the same word and meaning.
 void CheckPair(const WordPair& pair) {
-    Require(!pair.word.empty() && !pair.meaning.empty(), "an imported pair has both sides");
+    Require(!pair.word.isEmpty() && !pair.meaning.isEmpty(), "an imported pair has both sides");
     Require(!HoldsLineBreak(pair.word) && !HoldsLineBreak(pair.meaning),
             "an imported pair fits on one line");
-    Require(SplitWordPair(pair.word + "/" + pair.meaning) == pair,
+    Require(SplitWordPair(pair.word + u'/' + pair.meaning) == pair,
             "the library line splits back into the pair");
 }
 }  // namespace

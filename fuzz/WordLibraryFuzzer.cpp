@@ -1,6 +1,7 @@
 // A word library or the catalogue, as read from Lib: the lines, the word/meaning split of each
 // line, and the library file each line would name as a catalogue entry.
 #include "FuzzCheck.h"
+#include "common/Gbk.h"
 #include "common/LineList.h"
 #include "library/WordLibrary.h"
 
@@ -11,17 +12,17 @@ const std::filesystem::path kLibFolder = "Lib";
 // input are enough to try the path rule on every kind of name.
 constexpr size_t kCatalogueLines = 16;
 
-void CheckSplit(const std::string& line) {
+void CheckSplit(const QString& line) {
     const WordPair pair = SplitWordPair(line);
-    if (line.find('/') == std::string::npos) {
-        Require(pair.word.empty() && pair.meaning == line, "a line without / is all meaning");
+    if (!line.contains(u'/')) {
+        Require(pair.word.isEmpty() && pair.meaning == line, "a line without / is all meaning");
     } else {
-        Require(pair.word + "/" + pair.meaning == line, "word and meaning rebuild the line");
-        Require(pair.word.find('/') == std::string::npos, "the split is at the first /");
+        Require(pair.word + u'/' + pair.meaning == line, "word and meaning rebuild the line");
+        Require(!pair.word.contains(u'/'), "the split is at the first /");
     }
 }
 
-void CheckCatalogueName(const std::string& line) {
+void CheckCatalogueName(const QString& line) {
     const std::optional<std::filesystem::path> file = LibraryFilePath(kLibFolder, line);
     if (!file) return;
     Require(file->parent_path() == kLibFolder, "a catalogue name stays inside Lib");
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const LineList lines = SplitLines(fuzz::InputBytes(data, size));
     fuzz::Require(SplitLines(JoinLines(lines)) == lines, "saved lines load back unchanged");
     for (size_t i = 0; i < lines.size(); ++i) {
-        fuzz::CheckSplit(lines[i]);
-        if (i < fuzz::kCatalogueLines) fuzz::CheckCatalogueName(lines[i]);
+        const QString line = GbkToUnicode(lines[i]);
+        fuzz::CheckSplit(line);
+        if (i < fuzz::kCatalogueLines) fuzz::CheckCatalogueName(line);
     }
     return 0;
 }

@@ -7,7 +7,6 @@
 
 #include "audio/FliteEngine.h"
 #include "audio/SpeechRate.h"
-#include "common/Gbk.h"
 
 namespace glossimo {
 namespace {
@@ -67,22 +66,21 @@ bool QtSpeechEngine::SetSpeed(int speed) {
     return true;
 }
 
-bool QtSpeechEngine::Speak(const std::string& text) {
+bool QtSpeechEngine::Speak(const QString& text) {
     if (engine_ == nullptr) return false;
     if (IsBusy()) return true;
     return Start(text, /*afterCut=*/false);
 }
 
-bool QtSpeechEngine::SpeakAtOnce(const std::string& text) {
+bool QtSpeechEngine::SpeakAtOnce(const QString& text) {
     if (engine_ == nullptr) return false;
     return Start(text, StopSpeaking());
 }
 
-bool QtSpeechEngine::Start(const std::string& text, bool afterCut) {
+bool QtSpeechEngine::Start(const QString& text, bool afterCut) {
     if (engine_->CurrentState() == TtsEngine::State::Error) return false;
-    const QString unicode = GbkToUnicode(text);
-    if (unicode.trimmed().isEmpty()) return true;  // flite fails on a text with nothing to say
-    pending_ = PendingText{unicode};
+    if (text.trimmed().isEmpty()) return true;  // flite fails on a text with nothing to say
+    pending_ = PendingText{text};
     pending_->afterCut = afterCut;
     SayPending(rate_);
     return true;
@@ -101,8 +99,8 @@ bool QtSpeechEngine::StopSpeaking() {
     return engine_->CurrentState() == TtsEngine::State::Speaking;
 }
 
-void QtSpeechEngine::UseVoice(const std::string& name) {
-    voice_ = QString::fromStdString(name);
+void QtSpeechEngine::UseVoice(const QString& name) {
+    voice_ = name;
     if (engine_ != nullptr) engine_->UseVoice(voice_);
 }
 
@@ -116,9 +114,8 @@ VoiceChoice QtSpeechEngine::Voices() {
     }
     if (engine == nullptr) return {};
     VoiceChoice choice;
-    choice.inUse = engine->UseVoice(voice_).toStdString();
-    for (const QString& name : engine->EnglishVoices())
-        choice.installed.push_back(name.toStdString());
+    choice.inUse = engine->UseVoice(voice_);
+    choice.installed = engine->EnglishVoices();
     return choice;
 }
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "audio/TtsEngine.h"
 #include "game/ports/SpeechEngine.h"
@@ -41,9 +40,9 @@ class QtSpeechEngine : public QObject, public SpeechEngine {
     bool Open() override;
     void Close() override;
     bool SetSpeed(int speed) override;
-    bool Speak(const std::string& text) override;
-    bool SpeakAtOnce(const std::string& text) override;
-    void UseVoice(const std::string& name) override;
+    bool Speak(const QString& text) override;
+    bool SpeakAtOnce(const QString& text) override;
+    void UseVoice(const QString& name) override;
     VoiceChoice Voices() override;
 
   private:
@@ -58,7 +57,7 @@ class QtSpeechEngine : public QObject, public SpeechEngine {
     };
 
     bool IsBusy() const;
-    bool Start(const std::string& text, bool afterCut);
+    bool Start(const QString& text, bool afterCut);
     bool StopSpeaking();
     void SayPending(double rate);
     void EngineStateChanged(TtsEngine::State state);

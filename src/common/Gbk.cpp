@@ -58,6 +58,12 @@ std::string Utf8ToGbk(std::string_view utf8) {
     return UnicodeToGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
+QString CutToEncodedSize(const QString& text, std::size_t maxBytes) {
+    const std::string bytes = UnicodeToGbk(text);
+    if (bytes.size() <= maxBytes) return text;
+    return GbkToUnicode(CutAtCharacter(bytes, maxBytes));
+}
+
 bool IsCleanGbk(std::string_view gbk) {
     bool decoded = false;
     bool encoded = false;

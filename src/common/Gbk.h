@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ std::string UnicodeToGbk(const QString& text);
 
 // The program's own texts are written in UTF-8 source; the core needs them as its bytes.
 std::string Utf8ToGbk(std::string_view utf8);
+
+// The longest start of the text whose GB18030 form takes at most `maxBytes` bytes, splitting no
+// character: the game's own files measure some of their text in these bytes.
+QString CutToEncodedSize(const QString& text, std::size_t maxBytes);
 
 // True when the bytes are strictly GBK: they decode as GBK without error and encode back to
 // the same bytes (four-byte GB18030 sequences are not GBK).

@@ -14,7 +14,7 @@ void Board::Update(int index, Change change) {
     if (cell != before) view_.ShowCell(index, cell);
 }
 
-void Board::Place(int index, const std::string& text, CellRole kind, bool bold) {
+void Board::Place(int index, const QString& text, CellRole kind, bool bold) {
     Update(index, [&](BoardCell& cell) {
         cell.bold = bold;
         cell.colour = KindColour(kind);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <array>
-#include <string>
 
 #include "game/BoardCell.h"
 #include "game/ports/GameView.h"
@@ -19,7 +19,7 @@ class Board {
     const BoardCell& Cell(int index) const { return cells_.at(index); }
 
     // A dealt text: its kind's colour, bold as asked, the text and its kind.
-    void Place(int index, const std::string& text, CellRole kind, bool bold);
+    void Place(int index, const QString& text, CellRole kind, bool bold);
     // Every cell: meaning colour, no text, kind Meaning; faces and visibility stay.
     void ClearTexts();
     void ShowAll(bool visible);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
-#include <string>
 
 namespace glossimo {
 
@@ -27,7 +27,7 @@ inline constexpr int kPairsPerRound = 18;
 // One of the 36 board cells as the rules see it; index 0 is the top-right cell, numbers run
 // right to left within a row and rows top to bottom.
 struct BoardCell {
-    std::string text;  // GBK
+    QString text;
     CellRole kind = CellRole::Meaning;
     bool visible = false;
     CellFace face = CellFace::Normal;

@@ -55,9 +55,9 @@ void WarnOfRepeatedLevels(GameContext& game) {
 }
 
 // The library's lines; nothing, once the player has been told why, when there are none to play.
-std::optional<LineList> LibraryLines(GameContext& game, const QString& library) {
+std::optional<QStringList> LibraryLines(GameContext& game, const QString& library) {
     if (PlaysDailyReview(game)) return DailyReviewLines(game);
-    std::optional<LineList> lines = LoadWordLibrary(game.LibraryFolder(), library);
+    std::optional<QStringList> lines = LoadWordLibrary(game.LibraryFolder(), library);
     if (!lines) game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
     return lines;
 }
@@ -65,7 +65,7 @@ std::optional<LineList> LibraryLines(GameContext& game, const QString& library) 
 void StartChallenge(GameContext& game) {
     const QString library = game.setup.LibraryText();
     if (TrimPlain(library).isEmpty()) return;
-    std::optional<LineList> lines = LibraryLines(game, library);
+    std::optional<QStringList> lines = LibraryLines(game, library);
     if (!lines) return;
     game.wordPool = std::move(*lines);
     game.state.dealInOrder = PlaysDailyReview(game);

@@ -1,6 +1,5 @@
 #include "game/DailyReview.h"
 
-#include "common/Gbk.h"
 #include "common/PlainText.h"
 #include "game/MemoryTexts.h"
 #include "game/PlayerMemory.h"
@@ -8,8 +7,8 @@
 
 namespace glossimo {
 namespace {
-std::string LineOf(const CardKey& card) {
-    return UnicodeToGbk(card.word) + "/" + UnicodeToGbk(card.meaning);
+QString LineOf(const CardKey& card) {
+    return card.word + u'/' + card.meaning;
 }
 
 void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowMs) {
@@ -27,10 +26,10 @@ bool PlaysDailyReview(const GameContext& game) {
     return TrimPlain(game.setup.LibraryText()) == DailyReviewName();
 }
 
-std::optional<LineList> DailyReviewLines(GameContext& game) {
+std::optional<QStringList> DailyReviewLines(GameContext& game) {
     const MemoryStore& memory = OpenedMemory(game);
     const long long nowMs = game.ports.clock.UtcEpochMs();
-    LineList lines;
+    QStringList lines;
     for (const DueCard& due : memory.DueCards(nowMs)) lines.push_back(LineOf(due.card));
     if (lines.empty()) {
         TellNothingDue(game, memory, nowMs);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-#include "common/LineList.h"
 #include "game/GameContext.h"
 
 // The daily review: a library with no file, dealt from the memory's due cards.
@@ -17,6 +17,6 @@ bool PlaysDailyReview(const GameContext& game);
 // The cards due at the clock's now as library lines, the least retrievable first. Nothing when
 // none is due: the message area then says when the next one falls due, or, before any word was
 // played, that the memory is empty.
-std::optional<LineList> DailyReviewLines(GameContext& game);
+std::optional<QStringList> DailyReviewLines(GameContext& game);
 
 }  // namespace glossimo

@@ -16,19 +16,19 @@ int PoolSize(const GameContext& game) {
 
 // A line without "/" deals only a meaning that nothing could ever be matched with, so the
 // round could not be finished; blank lines are such lines too.
-bool IsDealable(std::string_view line) {
-    return line.find('/') != std::string_view::npos;
+bool IsDealable(const QString& line) {
+    return line.contains(u'/');
 }
 
 // Takes one line, at random or, for a pool dealt in order, the first while the pool shrinks;
 // false when the draw is over. A line that cannot be dealt leaves the pool.
 bool DrawOneLine(GameContext& game, bool shrinking) {
-    LineList& pool = game.wordPool;
+    QStringList& pool = game.wordPool;
     const bool inOrder = game.state.dealInOrder && shrinking;
     const int drawn = inOrder ? 0 : game.ports.random.Below(PoolSize(game));
     const bool dealable = IsDealable(pool[drawn]);
     if (dealable) game.roundPairs.push_back(pool[drawn]);
-    if (!dealable || (shrinking && pool.size() >= 2)) pool.erase(pool.begin() + drawn);
+    if (!dealable || (shrinking && pool.size() >= 2)) pool.removeAt(drawn);
     return game.roundPairs.size() < kPairsPerRound && !pool.empty();
 }
 
@@ -38,10 +38,10 @@ bool BoldFor(const GameContext& game, CellRole kind) {
 }
 
 void PlaceRoundTexts(GameContext& game) {
-    for (const std::string& line : game.roundPairs) {
+    for (const QString& line : game.roundPairs) {
         PlaceText(game, SplitWordPair(line).word, CellRole::Word);
     }
-    for (const std::string& line : game.roundPairs) {
+    for (const QString& line : game.roundPairs) {
         PlaceText(game, SplitWordPair(line).meaning, CellRole::Meaning);
     }
 }
@@ -50,7 +50,7 @@ void AnnounceLevel(GameContext& game) {
     const int levelCount = game.setup.levelCount;
     if (levelCount == 1) return;
     const int level = game.state.currentLevel;
-    game.speech.Say(level == levelCount ? std::string(kFinalLevelAnnouncement)
+    game.speech.Say(level == levelCount ? QString(kFinalLevelAnnouncement)
                                         : LevelAnnouncement(level));
 }
 }  // namespace
@@ -68,12 +68,12 @@ void DrawRoundPairs(GameContext& game) {
     }
 }
 
-void PlaceText(GameContext& game, const std::string& text, CellRole kind) {
+void PlaceText(GameContext& game, const QString& text, CellRole kind) {
     SeedFromClock(game);
     int cell = 0;
     do {
         cell = game.ports.random.Below(kCellCount);
-    } while (!game.state.cellTexts[cell].empty());
+    } while (!game.state.cellTexts[cell].isEmpty());
     game.state.cellTexts[cell] = text;
     game.board.Place(cell, text, kind, BoldFor(game, kind));
 }
@@ -83,7 +83,7 @@ void DealRound(GameContext& game) {
     GameState& state = game.state;
     state.vanishingPair.reset();
     game.board.ClearTexts();
-    state.cellTexts.fill(std::string());
+    state.cellTexts.fill(QString());
     if (game.wordPool.empty()) return;
     DrawRoundPairs(game);
     if (game.roundPairs.size() < kPairsPerRound) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 #include "game/GameContext.h"
 
@@ -18,7 +18,7 @@ int FreshLevels(int poolSize);
 
 // Puts a text on a random free cell, re-seeding from the clock first, so placements within
 // one millisecond follow the same sequence and take its first free cell.
-void PlaceText(GameContext& game, const std::string& text, CellRole kind);
+void PlaceText(GameContext& game, const QString& text, CellRole kind);
 
 // Clears the board and deals the next round: 18 words, then their 18 meanings. A pool that
 // cannot give 18 lines leaves the board cleared and hidden.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 
-#include "common/LineList.h"
 #include "game/BackgroundMusic.h"
 #include "game/Board.h"
 #include "game/Game.h"
@@ -25,8 +25,8 @@ struct GameContext {
     std::filesystem::path workDir;
     GameState state;
     Board board;
-    LineList wordPool;
-    LineList roundPairs;  // the lines of the current round, as drawn
+    QStringList wordPool;
+    QStringList roundPairs;  // the lines of the current round, as drawn
     ScoreBook scoreBook;
     SettingsStore settingsStore;
     // Config.ini was there at start-up but could not be read: it is not written until it reads.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "game/BoardCell.h"
 #include "game/RoundMemory.h"
@@ -27,19 +27,19 @@ struct GameState {
     int errorCount = 0;
     int hintsUsed = 0;
     int librarySize = 0;
-    std::string selectedText;  // empty: nothing selected
-    int selectedCell = 0;      // kept after the selection is cleared
+    QString selectedText;  // empty: nothing selected
+    int selectedCell = 0;  // kept after the selection is cleared
     std::optional<CellPair> vanishingPair;
-    std::optional<CellPair> hintedPair;             // outlives rounds and challenges
-    std::array<std::string, kCellCount> cellTexts;  // an empty entry is a free cell
-    double elapsedTime = 0;                         // days, summed over finished rounds
+    std::optional<CellPair> hintedPair;         // outlives rounds and challenges
+    std::array<QString, kCellCount> cellTexts;  // an empty entry is a free cell
+    double elapsedTime = 0;                     // days, summed over finished rounds
     // Steady-clock ms of the deal of the board in play; empty while no dealt board is in play
     // (between rounds, or after a level that could not be dealt).
     std::optional<long long> roundStartMs;
     // Library lines of this challenge for the missed-words library: those that cost an error
     // (a mismatch's two pairs, a hinted pair) and those matched without one, in order.
-    std::vector<std::string> missedLines;
-    std::vector<std::string> cleanLines;
+    QStringList missedLines;
+    QStringList cleanLines;
     // The ratings the round in play has earned so far, for the memory of cards.
     RoundMemory roundMemory;
     // The daily review deals its lines in the pool's order, the least retrievable first.

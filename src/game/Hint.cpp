@@ -35,7 +35,7 @@ void ShowPartner(GameContext& game, int partner) {
 
 void GiveHint(GameContext& game) {
     if (!game.state.running || !game.setup.hintEnabled) return;
-    if (game.state.selectedText.empty()) {
+    if (game.state.selectedText.isEmpty()) {
         game.ShowError(Texts().selectFirst);
         game.Play(SoundSlot::DisMatch);
         return;

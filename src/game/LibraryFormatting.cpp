@@ -11,12 +11,13 @@ namespace glossimo {
 
 void FormatSelectedLibrary(GameContext& game) {
     const auto file = LibraryFilePath(game.LibraryFolder(), game.setup.LibraryText());
-    std::optional<TextLines> text = file ? LoadTextLines(*file) : std::nullopt;
+    std::optional<TextDocument> text = file ? LoadTextDocument(*file) : std::nullopt;
     if (!text) throw std::runtime_error(Texts().formatReadFailed.toStdString());
-    game.wordPool = std::move(text->lines);
-    for (std::string& line : game.wordPool) line = FormatLibraryLine(line);
-    // The file keeps its encoding: a GBK library stays GBK, a UTF-8 one UTF-8.
-    if (!SaveTextLines(*file, game.wordPool, text->encoding)) {
+    for (QString& line : text->lines) line = FormatLibraryLine(line);
+    game.wordPool = text->lines;
+    // The file keeps its encoding: a GBK library stays GBK, a UTF-8 one UTF-8; a line left as
+    // it was keeps its bytes.
+    if (!SaveTextDocument(*file, *text)) {
         throw std::runtime_error(Texts().formatWriteFailed.toStdString());
     }
 }

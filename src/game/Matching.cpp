@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "common/Gbk.h"
 #include "game/Messages.h"
 #include "game/MissedPairs.h"
 #include "game/PairTest.h"
@@ -38,17 +37,19 @@ void Select(GameContext& game, int index) {
     if (cell.kind == CellRole::Word) game.speech.SayAtOnce(SpokenWord(cell.text));
 }
 
+// A pair as the message area and the round summary show it.
+QString PairLine(const WordPair& pair) {
+    return pair.word + QStringLiteral(" = ") + pair.meaning;
+}
+
 // In study mode a mistake shows what both cells really mean, so that it teaches something.
 QString MismatchText(const GameContext& game, CellPair cells) {
     if (game.setup.mode != Mode::Study) return Texts().mismatch;
     QStringList meanings;
     for (const int cell : {cells.first, cells.second}) {
-        const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
+        const QString* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
         if (!line) continue;
-        const WordPair pair = SplitWordPair(*line);
-        // The round's lines are core text until the words speak QString.
-        const QString meaning = GbkToUnicode(pair.word + " = " + pair.meaning);
-        meanings.push_back(meaning);
+        meanings.push_back(PairLine(SplitWordPair(*line)));
     }
     return Texts().mismatch + QStringLiteral("\r\n") + JoinedMeanings(meanings);
 }
@@ -79,10 +80,8 @@ void Match(GameContext& game, const WordPair& matched, CellPair cells) {
     RememberMatched(game, matched);
     game.speech.Say(SpokenWord(matched.word));
     RemovePair(game, cells);
-    const std::string pairLine = matched.word + " = " + matched.meaning;
-    // The pair is core text until the words speak QString.
-    const QString shownPair = GbkToUnicode(pairLine);
-    game.ShowInfo(shownPair);
+    const QString pairLine = PairLine(matched);
+    game.ShowInfo(pairLine);
     GameState& state = game.state;
     game.ports.background.WritePairLine(state.roundMatched, pairLine);
     ++state.roundMatched;
@@ -93,7 +92,7 @@ void Match(GameContext& game, const WordPair& matched, CellPair cells) {
 
 void SecondClick(GameContext& game, int index) {
     GameState& state = game.state;
-    const std::string first = std::move(state.selectedText);
+    const QString first = std::move(state.selectedText);
     state.selectedText.clear();
     const auto matched = FindPair(game.roundPairs, first, game.board.Cell(index).text);
     if (matched) {
@@ -109,15 +108,13 @@ void CheckMatch(GameContext& game, int index) {
     GameState& state = game.state;
     if (!IsClickable(game, index)) return;
     RestoreHintedFaces(game);
-    if (!state.selectedText.empty() && index == state.selectedCell) {
+    if (!state.selectedText.isEmpty() && index == state.selectedCell) {
         game.Play(SoundSlot::Cancel);
         ClearSelection(game);
         return;
     }
-    // The cell's text is core text until the board speaks QString.
-    const QString cellText = GbkToUnicode(game.board.Cell(index).text);
-    game.ShowInfo(cellText);
-    if (state.selectedText.empty()) {
+    game.ShowInfo(game.board.Cell(index).text);
+    if (state.selectedText.isEmpty()) {
         Select(game, index);
     } else {
         SecondClick(game, index);
@@ -125,7 +122,7 @@ void CheckMatch(GameContext& game, int index) {
 }
 
 void BoardPressed(GameContext& game, bool rightButton) {
-    if (!rightButton || game.state.selectedText.empty()) return;
+    if (!rightButton || game.state.selectedText.isEmpty()) return;
     game.Play(SoundSlot::Cancel);
     ClearSelection(game);
 }

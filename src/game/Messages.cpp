@@ -48,8 +48,8 @@ const Messages& Texts() {
     return texts;
 }
 
-std::string LevelAnnouncement(int level) {
-    return "Level " + std::to_string(level);
+QString LevelAnnouncement(int level) {
+    return QStringLiteral("Level ") + QString::number(level);
 }
 
 QString LibrarySizeText(const QString& library, int size) {

@@ -2,8 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <string>
-#include <string_view>
 
 // Every text the rules show or speak, each written in one place.
 namespace glossimo {
@@ -49,11 +47,11 @@ struct Messages {
 const Messages& Texts();
 
 // Spoken announcements, plain English, as the speech engine takes them.
-inline constexpr std::string_view kSpeechGreeting = "TTS Working!";
-inline constexpr std::string_view kFinalLevelAnnouncement = "Final Level";
-inline constexpr std::string_view kNewRecordAnnouncement = "New Record!";
-inline constexpr std::string_view kMusicAnnouncement = "Music";
-std::string LevelAnnouncement(int level);
+inline constexpr QLatin1String kSpeechGreeting("TTS Working!");
+inline constexpr QLatin1String kFinalLevelAnnouncement("Final Level");
+inline constexpr QLatin1String kNewRecordAnnouncement("New Record!");
+inline constexpr QLatin1String kMusicAnnouncement("Music");
+QString LevelAnnouncement(int level);
 
 // "《library》总词汇量：n个", shown when a challenge starts.
 QString LibrarySizeText(const QString& library, int size);

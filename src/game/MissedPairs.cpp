@@ -1,9 +1,7 @@
 #include "game/MissedPairs.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "common/Gbk.h"
 #include "common/PlainText.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
@@ -13,34 +11,28 @@
 
 namespace glossimo {
 namespace {
-std::string Line(const WordPair& pair) {
-    return pair.word + "/" + pair.meaning;
+QString Line(const WordPair& pair) {
+    return pair.word + u'/' + pair.meaning;
 }
 
 void RememberCell(GameContext& game, int cell) {
-    const std::string* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
+    const QString* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
     if (!line) return;
-    game.state.missedLines.push_back(*line);
+    game.state.missedLines.append(*line);
     game.state.roundMemory.Missed(SplitWordPair(*line));
 }
 
-bool Contains(const LineList& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // Matched without an error in this challenge: no copy of the line cost one.
-LineList LearntLines(const GameState& state) {
-    LineList learnt;
-    for (const std::string& line : state.cleanLines) {
-        if (!Contains(state.missedLines, line)) learnt.push_back(line);
+QStringList LearntLines(const GameState& state) {
+    QStringList learnt;
+    for (const QString& line : state.cleanLines) {
+        if (!state.missedLines.contains(line)) learnt.append(line);
     }
     return learnt;
 }
 
 bool PlaysMissedWords(const GameContext& game) {
-    // The missed-words library names itself in core text until the words speak QString.
-    const QString missedWords = GbkToUnicode(MissedWordsLibraryName());
-    return TrimPlain(game.setup.LibraryText()) == missedWords;
+    return TrimPlain(game.setup.LibraryText()) == MissedWordsLibraryName();
 }
 }  // namespace
 
@@ -50,19 +42,20 @@ void RememberMismatch(GameContext& game, int firstCell, int secondCell) {
 }
 
 void RememberHinted(GameContext& game, const WordPair& pair) {
-    game.state.missedLines.push_back(Line(pair));
+    game.state.missedLines.append(Line(pair));
     game.state.roundMemory.Missed(pair);
 }
 
 void RememberMatched(GameContext& game, const WordPair& pair) {
-    game.state.cleanLines.push_back(Line(pair));
+    game.state.cleanLines.append(Line(pair));
     game.state.roundMemory.Matched(pair);
 }
 
 void SaveMissedWords(GameContext& game, bool finished) {
     GameState& state = game.state;
-    const LineList learnt = finished && PlaysMissedWords(game) ? LearntLines(state) : LineList{};
-    const LineList missed = std::exchange(state.missedLines, {});
+    const QStringList learnt =
+        finished && PlaysMissedWords(game) ? LearntLines(state) : QStringList{};
+    const QStringList missed = std::exchange(state.missedLines, {});
     state.cleanLines.clear();
     if (missed.empty() && learnt.empty()) return;
     const auto change = UpdateMissedWords(game.catalogue, missed, learnt);

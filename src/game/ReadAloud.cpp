@@ -1,7 +1,5 @@
 #include "game/ReadAloud.h"
 
-#include <string>
-
 #include "game/Messages.h"
 
 namespace glossimo {
@@ -25,7 +23,7 @@ void ReadAloud::SwitchOn(bool greet) {
 
 bool ReadAloud::Open(bool greet) {
     return engine_.Open() && engine_.SetSpeed(kReadingSpeed) &&
-           (!greet || engine_.Speak(std::string(kSpeechGreeting)));
+           (!greet || engine_.Speak(kSpeechGreeting));
 }
 
 void ReadAloud::Fail() {
@@ -38,12 +36,12 @@ void ReadAloud::SwitchOff() {
     on_ = false;
 }
 
-void ReadAloud::Say(std::string_view text) {
-    if (on_) Report(engine_.Speak(std::string(text)));
+void ReadAloud::Say(const QString& text) {
+    if (on_) Report(engine_.Speak(text));
 }
 
-void ReadAloud::SayAtOnce(std::string_view text) {
-    if (on_) Report(engine_.SpeakAtOnce(std::string(text)));
+void ReadAloud::SayAtOnce(const QString& text) {
+    if (on_) Report(engine_.SpeakAtOnce(text));
 }
 
 void ReadAloud::Report(bool spoken) {

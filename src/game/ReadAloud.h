@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <QString>
 
 #include "game/ports/Dialogs.h"
 #include "game/ports/GameView.h"
@@ -23,12 +22,12 @@ class ReadAloud {
     void SwitchOff();
     // Hands the text to the engine while speech is on; an engine error is shown in the message
     // area and play goes on.
-    void Say(std::string_view text);
+    void Say(const QString& text);
     // As Say, but cuts off whatever is being spoken: the word the player has just selected.
-    void SayAtOnce(std::string_view text);
+    void SayAtOnce(const QString& text);
     // The voice for this and every later engine; one that is not installed falls back to the
     // default voice without a word.
-    void UseVoice(const std::string& name) { engine_.UseVoice(name); }
+    void UseVoice(const QString& name) { engine_.UseVoice(name); }
     VoiceChoice Voices() { return engine_.Voices(); }
 
   private:

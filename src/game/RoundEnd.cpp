@@ -1,6 +1,5 @@
 #include "game/RoundEnd.h"
 
-#include "common/Gbk.h"
 #include "game/ChallengeFlow.h"
 #include "game/ChallengeHistory.h"
 #include "game/FinalReport.h"
@@ -25,9 +24,7 @@ void OfferTemporaryLibrary(GameContext& game) {
         return;
     }
     if (!firstSave) return;
-    // The temporary library names itself in core text until the words speak QString.
-    const QString temporary = GbkToUnicode(TemporaryLibraryName());
-    AddToLibraryList(game, temporary);
+    AddToLibraryList(game, TemporaryLibraryName());
 }
 
 void CompleteChallenge(GameContext& game) {

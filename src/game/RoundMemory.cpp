@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 namespace {
-// The card of a pair of core text: Unicode from here on, trimmed.
 CardKey KeyOf(const WordPair& pair) {
-    return CardKey::Of(GbkToUnicode(pair.word), GbkToUnicode(pair.meaning));
+    return CardKey::Of(pair.word, pair.meaning);
 }
 }  // namespace
 
-void RoundMemory::Dealt(const LineList& roundPairs) {
+void RoundMemory::Dealt(const QStringList& roundPairs) {
     cards_.clear();
-    for (const std::string& line : roundPairs) {
+    for (const QString& line : roundPairs) {
         if (!Find(SplitWordPair(line))) cards_.push_back(Card{KeyOf(SplitWordPair(line))});
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
-#include "common/LineList.h"
 #include "library/WordLibrary.h"
 #include "memory/MemoryStore.h"
 
@@ -14,8 +14,8 @@ namespace glossimo {
 // matched without either, and otherwise only seen.
 class RoundMemory {
   public:
-    // A new round: its lines (core text), none rated yet.
-    void Dealt(const LineList& roundPairs);
+    // A new round: its lines, none rated yet.
+    void Dealt(const QStringList& roundPairs);
     // A mismatch's pair, or a hinted one: Again, whatever comes after.
     void Missed(const WordPair& pair);
     // Matched: Good, unless it is Again already.

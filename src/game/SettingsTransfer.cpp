@@ -64,7 +64,7 @@ void ApplyOptions(GameContext& game, const Settings& stored) {
 void ApplyVoice(GameContext& game, const std::string& storedVoice) {
     const QString voice = GbkToUnicode(storedVoice);
     game.setup.options.voice = voice;
-    game.speech.UseVoice(voice.toStdString());
+    game.speech.UseVoice(voice);
 }
 
 void ApplySkin(GameContext& game, int skin) {

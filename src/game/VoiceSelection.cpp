@@ -10,8 +10,7 @@ VoiceChoice OfferedVoices(GameContext& game) {
 
 void ChooseVoice(GameContext& game, const QString& name) {
     game.setup.options.voice = name;
-    // The engine names its voices in UTF-8.
-    game.speech.UseVoice(name.toStdString());
+    game.speech.UseVoice(name);
     game.speech.SayAtOnce(kSpeechGreeting);
 }
 

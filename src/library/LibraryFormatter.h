@@ -1,17 +1,14 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <QString>
 
 namespace glossimo {
 
 // One line of a raw list, "word [pronunciation] meaning", in the library form: the text
-// before the first "[", "/", then at most 1000 bytes after the first "]" that follows it.
-// Nothing is trimmed.
+// before the first "[", "/", then what follows the first "]" after it, cut to at most 1000
+// bytes as the file's core text counts them (see CutToEncodedSize). Nothing is trimmed.
 // A line without "[" or without a "]" after it, or with a "/" before its first "[" (already in
-// library form), stays as it is. The line is read as core text characters (see MultiByte.h): a
-// "[" or "]" byte that is the second byte of a double-byte character is no bracket, and the
-// cut never splits a double-byte or four-byte character.
-std::string FormatLibraryLine(std::string_view line);
+// library form), stays as it is.
+QString FormatLibraryLine(const QString& line);
 
 }  // namespace glossimo

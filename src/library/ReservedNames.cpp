@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/Gbk.h"
 #include "common/PlainText.h"
 
 namespace glossimo {
@@ -13,10 +12,6 @@ bool IsReservedLibraryName(const QString& name) {
         QString::fromUtf8(kTemporaryLibraryUtf8), QString::fromUtf8(kMissedWordsLibraryUtf8),
         QString::fromUtf8(kCatalogueUtf8), QString::fromUtf8(kDailyReviewUtf8)};
     return std::find(kNames.begin(), kNames.end(), TrimPlain(name)) != kNames.end();
-}
-
-bool IsReservedLibraryName(std::string_view coreName) {
-    return IsReservedLibraryName(GbkToUnicode(coreName));
 }
 
 }  // namespace glossimo

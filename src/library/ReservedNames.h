@@ -16,6 +16,5 @@ inline constexpr std::string_view kDailyReviewUtf8 = "今日复习";
 // True when the (trimmed) name is one of them: an import must never take it, or the game would
 // overwrite or prune the imported words.
 bool IsReservedLibraryName(const QString& name);
-bool IsReservedLibraryName(std::string_view coreName);  // the name as core text
 
 }  // namespace glossimo

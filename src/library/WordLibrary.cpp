@@ -1,6 +1,5 @@
 #include "library/WordLibrary.h"
 
-#include "common/ByteText.h"
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "common/PlainText.h"
@@ -11,8 +10,8 @@ namespace glossimo {
 namespace {
 const std::filesystem::path kTemporaryLibraryFile = u8"临时词库.ini";
 
-std::optional<LineList> LoadLinesOfText(const std::filesystem::path& path) {
-    std::optional<TextLines> text = LoadTextLines(path);
+std::optional<QStringList> LoadLinesOfText(const std::filesystem::path& path) {
+    std::optional<TextDocument> text = LoadTextDocument(path);
     if (!text) return std::nullopt;
     return std::move(text->lines);
 }
@@ -27,10 +26,10 @@ bool StaysInFolder(const std::filesystem::path& name) {
 }
 }  // namespace
 
-WordPair SplitWordPair(std::string_view line) {
-    const size_t slash = line.find('/');
-    if (slash == std::string_view::npos) return {std::string(), std::string(line)};
-    return {std::string(line.substr(0, slash)), std::string(line.substr(slash + 1))};
+WordPair SplitWordPair(const QString& line) {
+    const qsizetype slash = line.indexOf(u'/');
+    if (slash < 0) return {QString(), line};
+    return {line.left(slash), line.mid(slash + 1)};
 }
 
 std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
@@ -44,34 +43,27 @@ std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path
     return libFolder / fileName;
 }
 
-std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
-                                                     std::string_view catalogueName) {
-    return LibraryFilePath(libFolder, GbkToUnicode(catalogueName));
-}
-
-std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
-                                        const QString& catalogueName) {
+std::optional<QStringList> LoadWordLibrary(const std::filesystem::path& libFolder,
+                                           const QString& catalogueName) {
     const std::optional<std::filesystem::path> path = LibraryFilePath(libFolder, catalogueName);
     if (!path) return std::nullopt;
     return LoadLinesOfText(*path);
-}
-
-std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
-                                        std::string_view catalogueName) {
-    return LoadWordLibrary(libFolder, GbkToUnicode(catalogueName));
 }
 
 bool TemporaryLibraryExists(const std::filesystem::path& libFolder) {
     return IsPresent(libFolder / kTemporaryLibraryFile);
 }
 
-const std::string& TemporaryLibraryName() {
-    static const std::string name = Utf8ToGbk(kTemporaryLibraryUtf8);
-    return name;
+QString TemporaryLibraryName() {
+    return QString::fromUtf8(kTemporaryLibraryUtf8);
 }
 
-bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines) {
-    return SaveTextLines(libFolder / kTemporaryLibraryFile, lines, TextEncoding::Gbk);
+// A document read from nowhere: every line is encoded anew, as GBK where it can be.
+bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const QStringList& lines) {
+    TextDocument document;
+    document.lines = lines;
+    document.encoding = TextEncoding::Gbk;
+    return SaveTextDocument(libFolder / kTemporaryLibraryFile, document);
 }
 
 }  // namespace glossimo

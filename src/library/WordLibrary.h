@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
-
-#include "common/LineList.h"
 
 namespace glossimo {
 
@@ -16,37 +14,32 @@ inline constexpr const char* kLibraryFolder = "Lib";
 // A library line split at its first "/": nothing is trimmed; a line without "/" gives an
 // empty word and the whole line as the meaning.
 struct WordPair {
-    std::string word;
-    std::string meaning;
+    QString word;
+    QString meaning;
     friend bool operator==(const WordPair&, const WordPair&) = default;
 };
 
-WordPair SplitWordPair(std::string_view line);
+WordPair SplitWordPair(const QString& line);
 
 // Lib/<trimmed name>.ini. Nothing when the trimmed name is empty or would lead out of Lib
 // (an absolute name, or one with "/", "\" or ".." parts).
 std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
                                                      const QString& catalogueName);
-// The same for a name as core text.
-std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
-                                                     std::string_view catalogueName);
 
-// Library files are GBK or UTF-8 (see TextFile.h); their lines come as core text whatever the
+// Library files are GBK or UTF-8 (see TextFile.h); their lines are decoded whatever the
 // file's encoding.
 
 // The lines of the library file; nothing when the name is unsafe or the file unreadable.
-std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
-                                        const QString& catalogueName);
-std::optional<LineList> LoadWordLibrary(const std::filesystem::path& libFolder,
-                                        std::string_view catalogueName);
+std::optional<QStringList> LoadWordLibrary(const std::filesystem::path& libFolder,
+                                           const QString& catalogueName);
 
 // Whether Lib/临时词库.ini is there (readable or not).
 bool TemporaryLibraryExists(const std::filesystem::path& libFolder);
-// Its catalogue name, "临时词库", as core text.
-const std::string& TemporaryLibraryName();
+// Its catalogue name, "临时词库".
+QString TemporaryLibraryName();
 
 // Writes the lines to Lib/临时词库.ini as GBK (see ToFileBytes), replacing it; false when the
 // write failed.
-bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const LineList& lines);
+bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const QStringList& lines);
 
 }  // namespace glossimo

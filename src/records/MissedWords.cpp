@@ -1,9 +1,7 @@
 #include "records/MissedWords.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <QSet>
 
-#include "common/Gbk.h"
 #include "common/TextFile.h"
 #include "common/UnreadableFile.h"
 #include "library/ReservedNames.h"
@@ -11,37 +9,34 @@
 
 namespace glossimo {
 namespace {
-int AddMissing(LineList& lines, const LineList& missed) {
-    std::unordered_set<std::string> present(lines.begin(), lines.end());
+int AddMissing(QStringList& lines, const QStringList& missed) {
+    QSet<QString> present(lines.begin(), lines.end());
     int added = 0;
-    for (const std::string& line : missed) {
-        if (!present.insert(line).second) continue;
-        lines.push_back(line);
+    for (const QString& line : missed) {
+        if (present.contains(line)) continue;
+        present.insert(line);
+        lines.append(line);
         ++added;
     }
     return added;
 }
 
-int RemoveLearnt(LineList& lines, const LineList& learnt) {
-    const std::unordered_set<std::string> gone(learnt.begin(), learnt.end());
-    const auto kept = std::remove_if(lines.begin(), lines.end(),
-                                     [&](const std::string& line) { return gone.contains(line); });
-    const auto removed = static_cast<int>(lines.end() - kept);
-    lines.erase(kept, lines.end());
-    return removed;
+int RemoveLearnt(QStringList& lines, const QStringList& learnt) {
+    const QSet<QString> gone(learnt.begin(), learnt.end());
+    return static_cast<int>(
+        lines.removeIf([&](const QString& line) { return gone.contains(line); }));
 }
 }  // namespace
 
-const std::string& MissedWordsLibraryName() {
-    static const std::string name = Utf8ToGbk(kMissedWordsLibraryUtf8);
-    return name;
+QString MissedWordsLibraryName() {
+    return QString::fromUtf8(kMissedWordsLibraryUtf8);
 }
 
-std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const LineList& missed,
-                                                   const LineList& learnt) {
+std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const QStringList& missed,
+                                                   const QStringList& learnt) {
     const std::filesystem::path file =
         *LibraryFilePath(catalogue.LibraryFolder(), MissedWordsLibraryName());
-    std::optional<TextLines> text = LoadTextLines(file);
+    std::optional<TextDocument> text = LoadTextDocument(file);
     if (PresentButUnreadable(file, text)) return std::nullopt;
     const bool created = !text;
     if (created) text.emplace();
@@ -49,8 +44,8 @@ std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const L
     change.added = AddMissing(text->lines, missed);
     change.removed = RemoveLearnt(text->lines, learnt);
     if (change.added == 0 && change.removed == 0) return change;
-    if (!SaveTextLines(file, text->lines, text->encoding)) return std::nullopt;
-    if (created) catalogue.Add(QString::fromUtf8(kMissedWordsLibraryUtf8));
+    if (!SaveTextDocument(file, *text)) return std::nullopt;
+    if (created) catalogue.Add(MissedWordsLibraryName());
     return change;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include <QString>
+#include <QStringList>
 #include <optional>
-#include <string>
 
-#include "common/LineList.h"
 #include "library/Catalogue.h"
 
 namespace glossimo {
@@ -12,8 +11,8 @@ namespace glossimo {
 // The missed-words library: every library line that cost the player an error, kept as a
 // library of its own, Lib/错词本.ini, so that the mistakes become the next lesson.
 
-// Its catalogue name, "错词本", as core text.
-const std::string& MissedWordsLibraryName();
+// Its catalogue name, "错词本".
+QString MissedWordsLibraryName();
 
 struct MissedWordsChange {
     int added = 0;
@@ -26,7 +25,7 @@ struct MissedWordsChange {
 // the catalogue. Nothing is
 // written when nothing changes. Nothing is returned when the file is present but unreadable
 // (see PresentButUnreadable), or cannot be written.
-std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const LineList& missed,
-                                                   const LineList& learnt);
+std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const QStringList& missed,
+                                                   const QStringList& learnt);
 
 }  // namespace glossimo

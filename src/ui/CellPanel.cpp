@@ -6,7 +6,6 @@
 #include <QTextLayout>
 #include <utility>
 
-#include "common/Gbk.h"
 #include "ui/Bevel.h"
 #include "ui/CellReading.h"
 #include "ui/ClickLabel.h"
@@ -113,7 +112,7 @@ void CellPanel::ShowText(const BoardCell& cell) {
     if (label_->palette().color(QPalette::WindowText) != colour) {
         look::SetTextColour(label_, colour);
     }
-    label_->setText(GbkToUnicode(cell.text));
+    label_->setText(cell.text);
 }
 
 void CellPanel::paintEvent(QPaintEvent*) {

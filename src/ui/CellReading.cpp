@@ -1,7 +1,5 @@
 #include "ui/CellReading.h"
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 
 namespace {
@@ -22,9 +20,9 @@ QString StateWords(const BoardCell& cell) {
 }  // namespace
 
 QString CellReading(const BoardCell& cell) {
-    if (cell.text.empty()) return QStringLiteral("空位");
+    if (cell.text.isEmpty()) return QStringLiteral("空位");
     QString reading =
-        GbkToUnicode(cell.text) + QStringLiteral("，") +
+        cell.text + QStringLiteral("，") +
         (cell.kind == CellRole::Word ? QStringLiteral("英文单词") : QStringLiteral("中文释义"));
     const QString state = StateWords(cell);
     if (!state.isEmpty()) reading += QStringLiteral("，") + state;

@@ -8,8 +8,8 @@
 namespace glossimo {
 namespace {
 // The voices that come with the flite engine.
-const std::map<std::string, QString>& KnownVoices() {
-    static const std::map<std::string, QString> known = {
+const std::map<QString, QString>& KnownVoices() {
+    static const std::map<QString, QString> known = {
         {"slt", QStringLiteral("美式英语，女声")},   {"rms", QStringLiteral("美式英语，男声")},
         {"kal", QStringLiteral("美式英语，男声")},   {"kal16", QStringLiteral("美式英语，男声")},
         {"awb", QStringLiteral("苏格兰英语，男声")},
@@ -18,11 +18,10 @@ const std::map<std::string, QString>& KnownVoices() {
 }
 }  // namespace
 
-QString VoiceItemText(const std::string& name) {
-    const QString shown = QString::fromStdString(name);
+QString VoiceItemText(const QString& name) {
     const auto known = KnownVoices().find(name);
-    if (known == KnownVoices().end()) return shown;
-    return QStringLiteral("%1（%2）").arg(shown, known->second);
+    if (known == KnownVoices().end()) return name;
+    return QStringLiteral("%1（%2）").arg(name, known->second);
 }
 
 QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
@@ -31,13 +30,15 @@ QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
     menu->setObjectName("VoiceMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto* group = new QActionGroup(menu);
-    for (const std::string& name : voices.installed) {
+    for (const QString& name : voices.installed) {
         QAction* item = menu->addAction(VoiceItemText(name));
         item->setCheckable(true);
         item->setChecked(name == voices.inUse);
-        item->setData(QString::fromStdString(name));
+        item->setData(name);
         group->addAction(item);
-        QObject::connect(item, &QAction::triggered, menu, [choose, name] { choose(name); });
+        // The setup keeps the chosen name in UTF-8.
+        QObject::connect(item, &QAction::triggered, menu,
+                         [choose, name] { choose(name.toStdString()); });
     }
     return menu;
 }
@@ -48,7 +49,7 @@ void AttachVoiceMenu(QCheckBox* box, std::function<VoiceChoice()> offer,
     QObject::connect(box, &QWidget::customContextMenuRequested, box,
                      [box, offer = std::move(offer), choose = std::move(choose)](QPoint at) {
                          const VoiceChoice voices = offer();
-                         if (voices.installed.empty()) return;
+                         if (voices.installed.isEmpty()) return;
                          BuildVoiceMenu(voices, box, choose)->popup(box->mapToGlobal(at));
                      });
 }

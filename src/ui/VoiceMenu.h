@@ -24,6 +24,6 @@ QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
 
 // What an item shows: the voice's name and, for the voices known here, the kind of English
 // it speaks.
-QString VoiceItemText(const std::string& name);
+QString VoiceItemText(const QString& name);
 
 }  // namespace glossimo

@@ -101,7 +101,7 @@ TEST_F(FliteSpeechTest, TheDefaultVoiceIsAnInstalledAmericanOne) {
 struct FliteVoiceRow {
     const char* name;
     const char* chosen;
-    std::string heard;
+    QString heard;
 };
 
 class FliteVoiceTest : public FliteSpeechTest,

@@ -1,7 +1,6 @@
 #include "GameWithSpeechTest.h"
 
 #include "PlayerFolder.h"
-#include "common/Gbk.h"
 #include "settings/Settings.h"
 
 namespace glossimo::test {
@@ -43,7 +42,7 @@ void GameWithSpeechTest::Launch() {
 
 int GameWithSpeechTest::CellShowing(const std::string& text) const {
     for (int i = 0; i < kCellCount; ++i) {
-        if (game->Cell(i).visible && game->Cell(i).text == Utf8ToGbk(text)) return i;
+        if (game->Cell(i).visible && game->Cell(i).text == QString::fromStdString(text)) return i;
     }
     return -1;
 }

@@ -7,7 +7,6 @@
 
 #include "ScriptedTtsEngine.h"
 #include "audio/QtSpeechEngine.h"
-#include "common/Gbk.h"
 
 namespace glossimo::test {
 namespace {
@@ -91,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineWithoutEngineTest,
                                            NoEngineRow{"ClosedWithoutOpening", false, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(QtSpeechEngineTest, SpeaksGbkTextAtTheRateOfTheSpeedSet) {
+TEST_F(QtSpeechEngineTest, SpeaksChineseTextAtTheRateOfTheSpeedSet) {
     ASSERT_TRUE(speech.Open());
     ASSERT_TRUE(speech.SetSpeed(120));
-    EXPECT_TRUE(speech.Speak(Utf8ToGbk("New Record! 新纪录")));
+    EXPECT_TRUE(speech.Speak(QStringLiteral("New Record! 新纪录")));
     ASSERT_EQ(engine->said.size(), 1u);
     EXPECT_EQ(engine->said[0].text, QString("New Record! 新纪录"));
     EXPECT_DOUBLE_EQ(engine->said[0].rate, -0.125);
@@ -155,14 +154,14 @@ class QtSpeechEngineVoiceTest : public QtSpeechEngineTest,
                                 public ::testing::WithParamInterface<VoiceRow> {};
 
 TEST_P(QtSpeechEngineVoiceTest, TheChosenVoiceReachesEveryEngine) {
-    speech.UseVoice(GetParam().chosen.toStdString());
+    speech.UseVoice(GetParam().chosen);
     ASSERT_TRUE(speech.Open());
     ASSERT_TRUE(speech.Speak("apple"));
     ASSERT_TRUE(speech.Open());
     ASSERT_TRUE(speech.Speak("banana"));
     ASSERT_EQ(engine->said.size(), 1u);
     EXPECT_EQ(engine->said[0].voice, GetParam().heard);
-    EXPECT_EQ(speech.Voices().inUse, GetParam().heard.toStdString());
+    EXPECT_EQ(speech.Voices().inUse, GetParam().heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineVoiceTest,
@@ -181,7 +180,7 @@ TEST_F(QtSpeechEngineTest, AVoiceChosenWhileOpenIsHeardAtOnce) {
 TEST_F(QtSpeechEngineTest, VoicesAreAskedOfAnEngineMadeForTheQuestionWhenNoneIsOpen) {
     speech.UseVoice("rms");
     const VoiceChoice voices = speech.Voices();
-    EXPECT_EQ(voices.installed, (std::vector<std::string>{"slt", "rms", "awb"}));
+    EXPECT_EQ(voices.installed, (QStringList{"slt", "rms", "awb"}));
     EXPECT_EQ(voices.inUse, "rms");
     EXPECT_EQ(enginesMade, 1);
     EXPECT_FALSE(speech.Speak("apple")) << "asking opened nothing";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 namespace glossimo {
 
@@ -9,9 +9,9 @@ class Background {
   public:
     virtual ~Background() = default;
 
-    // Draws a matched pair's line (GBK) on the current background at row 0..17; unseen
+    // Draws a matched pair's line on the current background at row 0..17; unseen
     // until the round summary.
-    virtual void WritePairLine(int row, const std::string& line) = 0;
+    virtual void WritePairLine(int row, const QString& line) = 0;
     // The board shows the current background with the round's lines.
     virtual void ShowRoundSummary() = 0;
     // Takes the next background of the cycle and starts the fade; at its end the window

@@ -16,8 +16,7 @@ struct WindowPosition {
     int top = 0;
 };
 
-// The main window as the rules drive it. Implemented by the window;
-// tests record the calls.
+// The main window as the rules drive it. Implemented by the window; tests record the calls.
 class GameView {
   public:
     virtual ~GameView() = default;

@@ -1,6 +1,7 @@
 #include "library/import/LibraryImport.h"
 
 #include <QString>
+#include <QStringList>
 #include <system_error>
 
 #include "common/FileIo.h"
@@ -10,18 +11,19 @@
 
 namespace glossimo {
 namespace {
-LineList LibraryLines(const std::vector<WordPair>& pairs) {
-    LineList lines;
-    lines.reserve(pairs.size());
-    for (const WordPair& pair : pairs) lines.push_back(pair.word + "/" + pair.meaning);
+QStringList LibraryLines(const std::vector<WordPair>& pairs) {
+    QStringList lines;
+    lines.reserve(std::ssize(pairs));
+    for (const WordPair& pair : pairs) lines.append(pair.word + u'/' + pair.meaning);
     return lines;
 }
 
-bool WriteLibrary(Catalogue& catalogue, const QString& name, const LineList& lines) {
+// A new library is written as GBK, as the game's own libraries are.
+bool WriteLibrary(Catalogue& catalogue, const QString& name, const QStringList& lines) {
     std::error_code error;
     std::filesystem::create_directories(catalogue.LibraryFolder(), error);
     const std::filesystem::path file = *LibraryFilePath(catalogue.LibraryFolder(), name);
-    if (!SaveTextLines(file, lines, TextEncoding::Gbk)) return false;
+    if (!SaveTextDocument(file, TextDocument{lines, TextEncoding::Gbk, {}})) return false;
     if (catalogue.Add(name)) return true;
     std::filesystem::remove(file, error);
     return false;

@@ -66,11 +66,9 @@ ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order) {
         if (swap && pair.hasSecond) std::swap(pair.first, pair.second);
         if (const auto reason = WhyNoPair(pair)) {
             words.skipped.push_back({pair.line, *reason});
-            continue;
+        } else {
+            words.pairs.push_back({WithFullWidthSlashes(pair.first), pair.second});
         }
-        // WordPair still holds the library's core text.
-        WordPair library{UnicodeToGbk(WithFullWidthSlashes(pair.first)), UnicodeToGbk(pair.second)};
-        words.pairs.push_back(std::move(library));
     }
     return words;
 }

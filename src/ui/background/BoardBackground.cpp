@@ -7,8 +7,6 @@
 #include <QRgb>
 #include <cstring>
 
-#include "common/Gbk.h"
-
 namespace glossimo {
 
 namespace {
@@ -66,14 +64,14 @@ QImage BoardBackground::FitToBoard(const QImage& source) {
     return sized.convertToFormat(QImage::Format_RGB888);
 }
 
-void BoardBackground::WritePairLine(int row, const std::string& line) {
+void BoardBackground::WritePairLine(int row, const QString& line) {
     QPainter painter(&buffers_.Current);
     painter.setFont(PairLineFont());
     painter.setPen(QColor(kPairLineColour));
     painter.setBackgroundMode(Qt::TransparentMode);
     const QPoint topLeft(kPairLineLeft, kPairLineSpacing * row + kPairLineTop);
     const int baseline = topLeft.y() + painter.fontMetrics().ascent();
-    painter.drawText(QPoint(topLeft.x(), baseline), GbkToUnicode(line));
+    painter.drawText(QPoint(topLeft.x(), baseline), line);
 }
 
 void BoardBackground::ShowRoundSummary() {

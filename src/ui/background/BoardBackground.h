@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QTimer>
 #include <array>
-#include <string>
 
 #include "game/ports/Background.h"
 #include "ui/background/BlendBuffers.h"
@@ -33,7 +32,7 @@ class BoardBackground : public QObject, public Background {
     const BlendBuffers& Buffers() const { return buffers_; }
     int BackgroundCounter() const { return backgroundCounter_; }
 
-    void WritePairLine(int row, const std::string& line) override;
+    void WritePairLine(int row, const QString& line) override;
     void ShowRoundSummary() override;
     void ShowNextBackground() override;
     void DropPairLines() override;

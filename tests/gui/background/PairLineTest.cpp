@@ -8,7 +8,6 @@
 #include <string>
 
 #include "BackgroundTestSupport.h"
-#include "common/Gbk.h"
 #include "ui/background/BoardBackground.h"
 
 namespace glossimo {
@@ -42,7 +41,7 @@ class PairLineTest : public testing::Test {
   protected:
     void WriteRows(int count) {
         for (int row = 0; row < count; ++row) {
-            background.WritePairLine(row, Utf8ToGbk("Glossary = 词汇表"));
+            background.WritePairLine(row, QStringLiteral("Glossary = 词汇表"));
         }
     }
 
@@ -65,7 +64,7 @@ TEST_F(PairLineTest, LinesStayOffTheBoardUntilTheRoundSummary) {
 
 TEST_F(PairLineTest, IsDrawnLikeItsUnicodeTextInBoldYellowFourteenPixelGeorgia) {
     const QString text = QStringLiteral("apple = 苹果");
-    background.WritePairLine(3, UnicodeToGbk(text));
+    background.WritePairLine(3, text);
 
     QImage expected = test::PlainSources()[0];
     QPainter painter(&expected);
@@ -103,7 +102,7 @@ struct RowPlace {
 class PairLinePlaceTest : public PairLineTest, public testing::WithParamInterface<RowPlace> {};
 
 TEST_P(PairLinePlaceTest, LandsInItsRowFromTheLeftMargin) {
-    background.WritePairLine(GetParam().row, Utf8ToGbk("Glossary = 词汇表"));
+    background.WritePairLine(GetParam().row, QStringLiteral("Glossary = 词汇表"));
     const QRect line = YellowArea(background.Buffers().Current);
     ASSERT_FALSE(line.isEmpty());
     EXPECT_GE(line.top(), GetParam().top);

@@ -5,16 +5,14 @@
 
 namespace glossimo::test {
 
-bool ListeningSpeech::Speak(const std::string& text) {
-    spoken.push_back(text);
+bool ListeningSpeech::Speak(const QString& text) {
+    spoken.append(text);
     return true;
 }
 
 VoiceChoice ListeningSpeech::Voices() {
-    if (installedVoices.empty()) return {};
-    const bool installed =
-        std::find(installedVoices.begin(), installedVoices.end(), voice) != installedVoices.end();
-    return {installedVoices, installed ? voice : installedVoices.front()};
+    if (installedVoices.isEmpty()) return {};
+    return {installedVoices, installedVoices.contains(voice) ? voice : installedVoices.front()};
 }
 
 bool IdleMusic::Open(const std::filesystem::path& file) {

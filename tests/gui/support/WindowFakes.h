@@ -24,14 +24,14 @@ class ListeningSpeech : public SpeechEngine {
     bool Open() override { return true; }
     void Close() override {}
     bool SetSpeed(int) override { return true; }
-    bool Speak(const std::string& text) override;
-    bool SpeakAtOnce(const std::string& text) override { return Speak(text); }
-    void UseVoice(const std::string& name) override { voice = name; }
+    bool Speak(const QString& text) override;
+    bool SpeakAtOnce(const QString& text) override { return Speak(text); }
+    void UseVoice(const QString& name) override { voice = name; }
     // A voice that is not installed falls back to the first, as the real engine's default.
     VoiceChoice Voices() override;
-    std::vector<std::string> spoken;
-    std::vector<std::string> installedVoices{"slt", "rms", "awb"};
-    std::string voice;
+    QStringList spoken;
+    QStringList installedVoices{"slt", "rms", "awb"};
+    QString voice;
 };
 
 // Opens every file and never plays to an end by itself.

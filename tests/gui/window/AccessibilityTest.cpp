@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "common/Gbk.h"
 #include "game/Game.h"
 #include "ui/CellReading.h"
 
@@ -22,7 +21,7 @@ TEST_P(CellReadings, SayTextKindAndState) {
 }
 
 BoardCell Cell(const char* utf8, CellRole kind, bool visible, CellFace face, Rgb colour) {
-    return BoardCell{Utf8ToGbk(utf8), kind, visible, face, colour, true};
+    return BoardCell{QString::fromUtf8(utf8), kind, visible, face, colour, true};
 }
 
 INSTANTIATE_TEST_SUITE_P(

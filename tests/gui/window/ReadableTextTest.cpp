@@ -26,9 +26,9 @@ class CellText : public ::testing::Test {
     CellText() { RegisterFontSubstitutes(); }
 
     // Places the text as a deal does, bold as a new player's options are.
-    void Place(const std::string& gbk, CellRole kind) {
+    void Place(const QString& text, CellRole kind) {
         BoardCell shown;
-        shown.text = gbk;
+        shown.text = text;
         shown.kind = kind;
         shown.visible = true;
         shown.bold = true;
@@ -53,7 +53,7 @@ class CellText : public ::testing::Test {
 
 TEST_F(CellText, LatinLettersComeFromALatinFaceAndChineseFromTheChineseFace) {
     const QString latin = QStringLiteral("tell Ill1 O0");
-    Place(UnicodeToGbk(latin + QStringLiteral(" 告诉")), CellRole::Word);
+    Place(latin + QStringLiteral(" 告诉"), CellRole::Word);
     const QSet<QString> latinFaces = FacesDrawing(0, latin.size());
     const QSet<QString> chineseFaces = FacesDrawing(latin.size() + 1, 2);
     ASSERT_FALSE(latinFaces.isEmpty());
@@ -62,10 +62,10 @@ TEST_F(CellText, LatinLettersComeFromALatinFaceAndChineseFromTheChineseFace) {
         << "Latin from " << latinFaces.values().join(", ").toStdString() << ", Chinese from "
         << chineseFaces.values().join(", ").toStdString();
 
-    Place(UnicodeToGbk(QStringLiteral("告诉")), CellRole::Meaning);
+    Place(QStringLiteral("告诉"), CellRole::Meaning);
     EXPECT_EQ(FacesDrawing(0, 2), chineseFaces) << "mixed and pure Chinese share one face";
 
-    Place(UnicodeToGbk(latin), CellRole::Word);
+    Place(latin, CellRole::Word);
     const QImage drawn = cell.TextLabel()->grab().toImage();
     bool inked = false;
     for (int y = 0; y < drawn.height() && !inked; ++y) {
@@ -84,16 +84,16 @@ TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
     std::vector<std::string> cut;
     int placed = 0;
     for (const QString& name : catalogue.Names()) {
-        const std::optional<LineList> lines = LoadWordLibrary(ShippedLibFolder(), name);
+        const std::optional<QStringList> lines = LoadWordLibrary(ShippedLibFolder(), name);
         ASSERT_TRUE(lines.has_value()) << name.toStdString();
-        for (const std::string& line : *lines) {
+        for (const QString& line : *lines) {
             const WordPair pair = SplitWordPair(line);
             for (const auto& [text, kind] : {std::pair{pair.word, CellRole::Word},
                                              std::pair{pair.meaning, CellRole::Meaning}}) {
                 Place(text, kind);
                 ++placed;
                 if (!ShowsWholeText(*cell.TextLabel())) {
-                    cut.push_back(Readable(text));
+                    cut.push_back(text.toStdString());
                 }
             }
         }

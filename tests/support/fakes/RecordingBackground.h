@@ -10,8 +10,8 @@ class RecordingBackground : public Background {
   public:
     explicit RecordingBackground(EventLog& log) : log_(log) {}
 
-    void WritePairLine(int row, const std::string& line) override {
-        log_.Add("line:" + std::to_string(row) + ":" + Utf8(line));
+    void WritePairLine(int row, const QString& line) override {
+        log_.Add("line:" + std::to_string(row) + ":" + line.toStdString());
     }
     void ShowRoundSummary() override { log_.Add("summary"); }
     void ShowNextBackground() override {

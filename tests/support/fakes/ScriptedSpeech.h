@@ -21,15 +21,15 @@ class ScriptedSpeech : public SpeechEngine {
         log_.Add("speech:speed:" + std::to_string(speed));
         return setsSpeed;
     }
-    bool Speak(const std::string& text) override {
-        log_.Add("speak:" + Utf8(text));
+    bool Speak(const QString& text) override {
+        log_.Add("speak:" + text.toStdString());
         return speaks;
     }
-    bool SpeakAtOnce(const std::string& text) override {
-        log_.Add("speak-at-once:" + Utf8(text));
+    bool SpeakAtOnce(const QString& text) override {
+        log_.Add("speak-at-once:" + text.toStdString());
         return speaks;
     }
-    void UseVoice(const std::string& name) override { log_.Add("speech:voice:" + name); }
+    void UseVoice(const QString& name) override { log_.Add("speech:voice:" + name.toStdString()); }
     VoiceChoice Voices() override { return voices; }
 
     bool hasDevice = true;

@@ -87,6 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{"LeadByteAtTheEnd", "ab\xD1", QString::fromUtf8("ab\uFFFD")}),
     [](const auto& info) { return info.param.name; });
 
+struct CutCase {
+    const char* name;
+    QString text;
+    std::size_t maxBytes;
+    QString kept;
+};
+
+class CutToEncodedSizeTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutToEncodedSizeTest, KeepsWholeCharactersWithinTheBytes) {
+    EXPECT_EQ(CutToEncodedSize(GetParam().text, GetParam().maxBytes), GetParam().kept);
+}
+
+// ASCII takes one byte, a GBK character two, a character GBK lacks ("ə") four.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CutToEncodedSizeTest,
+    ::testing::Values(
+        CutCase{"ShortEnoughIsKept", kStudyMode, 8, kStudyMode},
+        CutCase{"AsciiCutAtTheLimit", "abcdef", 4, "abcd"},
+        CutCase{"ChineseEndingAtTheLimit", kStudyMode, 6, QString::fromUtf8("学习模")},
+        CutCase{"ChineseAcrossTheLimitDropped", kStudyMode, 5, QString::fromUtf8("学习")},
+        CutCase{"FourByteAcrossTheLimitDropped", QString::fromUtf8("aəb"), 4, "a"},
+        CutCase{"FourByteEndingAtTheLimit", QString::fromUtf8("aəb"), 5, QString::fromUtf8("aə")},
+        CutCase{"NothingFits", kStudyMode, 1, ""}),
+    [](const auto& info) { return info.param.name; });
+
 class GbkFileTest : public test::TempFolderTest {};
 
 TEST_F(GbkFileTest, InvalidBytesAreSavedAndLoadedUnchanged) {

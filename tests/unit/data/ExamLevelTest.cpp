@@ -55,11 +55,12 @@ class ExamLevelTest : public ::testing::Test {
         ASSERT_TRUE(catalogue.Reload());
         for (const QString& name : catalogue.Names()) {
             if (!TrimPlain(name).startsWith(QStringLiteral("四级"))) continue;
-            const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
+            const std::optional<QStringList> lines =
+                LoadWordLibrary(test::ShippedLibFolder(), name);
             ASSERT_TRUE(lines.has_value()) << name.toStdString();
             ExamLibrary library{name.toStdString(), {}};
-            for (const std::string& line : *lines) {
-                library.words.push_back(Trim(SplitWordPair(line).word));
+            for (const QString& line : *lines) {
+                library.words.push_back(TrimPlain(SplitWordPair(line).word).toStdString());
             }
             libraries_.push_back(library);
         }

@@ -29,7 +29,7 @@ constexpr size_t kMaxMeaningBytes = 26;
 
 struct Library {
     QString name;  // as the catalogue lists it
-    LineList lines;
+    QStringList lines;
 };
 
 // Every library the shipped catalogue lists, loaded the way a challenge start loads it.
@@ -44,7 +44,8 @@ class SampleLibrariesTest : public ::testing::Test {
         ASSERT_TRUE(file.has_value());
         catalogueBytes_ = file->lines;
         for (const QString& name : catalogue_) {
-            const std::optional<LineList> lines = LoadWordLibrary(test::ShippedLibFolder(), name);
+            const std::optional<QStringList> lines =
+                LoadWordLibrary(test::ShippedLibFolder(), name);
             if (lines.has_value()) {
                 libraries_.push_back({name, *lines});
             } else {
@@ -78,8 +79,8 @@ TEST_F(SampleLibrariesTest, EveryCatalogueNameHasItsFile) {
 
 TEST_F(SampleLibrariesTest, EveryLineSurvivesTheRoundTripThroughUnicode) {
     for (const Library& library : libraries_) {
-        for (size_t i = 0; i < library.lines.size(); ++i) {
-            EXPECT_TRUE(IsCleanGbk(library.lines[i]))
+        for (qsizetype i = 0; i < library.lines.size(); ++i) {
+            EXPECT_TRUE(IsCleanGbk(UnicodeToGbk(library.lines[i])))
                 << library.name.toStdString() << " line " << i + 1;
         }
     }
@@ -87,10 +88,10 @@ TEST_F(SampleLibrariesTest, EveryLineSurvivesTheRoundTripThroughUnicode) {
 
 TEST_F(SampleLibrariesTest, EveryLineIsOneWordAndOneMeaning) {
     for (const Library& library : libraries_) {
-        for (size_t i = 0; i < library.lines.size(); ++i) {
+        for (qsizetype i = 0; i < library.lines.size(); ++i) {
             EXPECT_TRUE(test::HoldsOnePair(library.lines[i]))
                 << library.name.toStdString() << " line " << i + 1 << ": "
-                << test::Readable(library.lines[i]);
+                << library.lines[i].toStdString();
         }
     }
 }
@@ -100,10 +101,10 @@ TEST_F(SampleLibrariesTest, EveryLineIsOneWordAndOneMeaning) {
 TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
     for (const Library& library : libraries_) {
         SCOPED_TRACE(library.name.toStdString());
-        EXPECT_GE(library.lines.size(), kPairsPerRound);
-        std::set<std::string> seen;
-        for (const std::string& line : library.lines) {
-            EXPECT_TRUE(seen.insert(line).second) << "repeated: " << test::Readable(line);
+        EXPECT_GE(static_cast<size_t>(library.lines.size()), kPairsPerRound);
+        std::set<QString> seen;
+        for (const QString& line : library.lines) {
+            EXPECT_TRUE(seen.insert(line).second) << "repeated: " << line.toStdString();
         }
     }
 }
@@ -112,7 +113,7 @@ TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
 // than 18 are left: with a whole number of rounds every line is dealt before anything repeats.
 TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
     for (const Library& library : libraries_) {
-        EXPECT_EQ(library.lines.size() % kPairsPerRound, 0u)
+        EXPECT_EQ(static_cast<size_t>(library.lines.size()) % kPairsPerRound, 0u)
             << library.name.toStdString() << " has " << library.lines.size() << " lines";
     }
 }
@@ -122,16 +123,16 @@ TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
 TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
     for (const Library& library : libraries_) {
         SCOPED_TRACE(library.name.toStdString());
-        std::map<std::string, std::string> lineOfWord;
-        std::map<QString, std::string> lineOfSense;
-        for (const std::string& line : library.lines) {
+        std::map<QString, QString> lineOfWord;
+        std::map<QString, QString> lineOfSense;
+        for (const QString& line : library.lines) {
             const WordPair pair = SplitWordPair(line);
-            const auto [word, newWord] = lineOfWord.emplace(Trim(pair.word), line);
-            EXPECT_TRUE(newWord) << test::Readable(line) << " and " << test::Readable(word->second);
+            const auto [word, newWord] = lineOfWord.emplace(TrimPlain(pair.word), line);
+            EXPECT_TRUE(newWord) << line.toStdString() << " and " << word->second.toStdString();
             for (const QString& sense : test::MeaningSegments(pair.meaning)) {
                 const auto [seen, newSense] = lineOfSense.emplace(sense, line);
                 EXPECT_TRUE(newSense)
-                    << test::Readable(line) << " and " << test::Readable(seen->second);
+                    << line.toStdString() << " and " << seen->second.toStdString();
             }
         }
     }
@@ -139,12 +140,12 @@ TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
 
 TEST_F(SampleLibrariesTest, EveryWordAndMeaningFitsItsCell) {
     for (const Library& library : libraries_) {
-        for (const std::string& line : library.lines) {
+        for (const QString& line : library.lines) {
             const WordPair pair = SplitWordPair(line);
-            EXPECT_LE(pair.word.size(), kMaxWordBytes)
-                << library.name.toStdString() << ": " << test::Readable(line);
-            EXPECT_LE(pair.meaning.size(), kMaxMeaningBytes)
-                << library.name.toStdString() << ": " << test::Readable(line);
+            EXPECT_LE(UnicodeToGbk(pair.word).size(), kMaxWordBytes)
+                << library.name.toStdString() << ": " << line.toStdString();
+            EXPECT_LE(UnicodeToGbk(pair.meaning).size(), kMaxMeaningBytes)
+                << library.name.toStdString() << ": " << line.toStdString();
         }
     }
 }

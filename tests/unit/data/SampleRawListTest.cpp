@@ -69,10 +69,11 @@ TEST_F(SampleRawListTest, IsUtf8ThatRoundTrips) {
 TEST_F(SampleRawListTest, FormatsIntoOnePairPerLineWithThePronunciationGoneStillInUtf8) {
     LineList formatted;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        formatted.push_back(FormatLibraryLine(lines_[i]));
-        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + test::Readable(formatted.back()));
-        EXPECT_TRUE(test::HoldsOnePair(formatted.back()));
-        EXPECT_EQ(formatted.back().find_first_of("[]"), std::string::npos);
+        const QString line = FormatLibraryLine(GbkToUnicode(lines_[i]));
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line.toStdString());
+        EXPECT_TRUE(test::HoldsOnePair(line));
+        EXPECT_FALSE(line.contains(u'[') || line.contains(u']'));
+        formatted.push_back(UnicodeToGbk(line));
         EXPECT_TRUE(IsCleanGbk(formatted.back())) << "an IPA sign is left";
     }
     const std::string written = ToFileBytes(JoinLines(formatted), encoding_);

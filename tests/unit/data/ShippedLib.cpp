@@ -1,10 +1,9 @@
 #include "ShippedLib.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 
-#include "common/ByteText.h"
 #include "common/Gbk.h"
+#include "common/PlainText.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo::test {
@@ -17,19 +16,16 @@ std::filesystem::path ShippedRawListFile() {
     return ShippedLibFolder() / GbkFileName(Utf8ToGbk("音标原始词表.ini"));
 }
 
-// Counting bytes is safe: a GBK trail byte is never below 0x40, so "/" is always a "/".
-bool HoldsOnePair(std::string_view line) {
-    if (std::count(line.begin(), line.end(), '/') != 1) return false;
+bool HoldsOnePair(const QString& line) {
+    if (line.count(u'/') != 1) return false;
     const WordPair pair = SplitWordPair(line);
-    return !Trim(pair.word).empty() && !Trim(pair.meaning).empty();
+    return !TrimPlain(pair.word).isEmpty() && !TrimPlain(pair.meaning).isEmpty();
 }
 
-// Splitting the decoded text, not the bytes: the two bytes of "；" can also occur across the
-// boundary of two other GBK characters.
-std::vector<QString> MeaningSegments(std::string_view gbkMeaning) {
+std::vector<QString> MeaningSegments(const QString& meaning) {
     static const QRegularExpression separators(QStringLiteral("[；;]"));
     std::vector<QString> segments;
-    for (const QString& part : GbkToUnicode(gbkMeaning).split(separators)) {
+    for (const QString& part : meaning.split(separators)) {
         if (!part.trimmed().isEmpty()) segments.push_back(part.trimmed());
     }
     return segments;

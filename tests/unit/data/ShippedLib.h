@@ -17,11 +17,11 @@ std::filesystem::path ShippedRawListFile();
 
 // True when the line splits into a non-blank word and a non-blank meaning at its only "/":
 // a line the game can deal and the player can match.
-bool HoldsOnePair(std::string_view line);
+bool HoldsOnePair(const QString& line);
 
-// The senses of a GBK meaning, in Unicode: its parts between "；" and ";", trimmed, blank parts
-// left out. Two meanings that share one of them are hard to tell apart on a board.
-std::vector<QString> MeaningSegments(std::string_view gbkMeaning);
+// The senses of a meaning: its parts between "；" and ";", trimmed, blank parts left out. Two
+// meanings that share one of them are hard to tell apart on a board.
+std::vector<QString> MeaningSegments(const QString& meaning);
 
 // GBK bytes as UTF-8, for failure messages a reader can understand.
 std::string Readable(std::string_view gbk);

@@ -13,7 +13,7 @@ namespace {
 
 struct PairCase {
     const char* name;
-    std::string line;
+    QString line;
     bool holdsOnePair;
     friend void PrintTo(const PairCase& pairCase, std::ostream* os) { *os << pairCase.name; }
 };
@@ -28,8 +28,8 @@ TEST_P(HoldsOnePairTest, AcceptsOnlyAPlayableLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, HoldsOnePairTest,
     ::testing::Values(
-        PairCase{"WordAndChineseMeaning", Utf8ToGbk("apple/苹果"), true},
-        PairCase{"PhraseWithSpaces", Utf8ToGbk("look sth up/查阅"), true},
+        PairCase{"WordAndChineseMeaning", QStringLiteral("apple/苹果"), true},
+        PairCase{"PhraseWithSpaces", QStringLiteral("look sth up/查阅"), true},
         PairCase{"SpacesAroundSlash", "apple / red fruit", true},
         PairCase{"NoSlash", "apple red fruit", false},
         PairCase{"TwoSlashes", "and/or/either", false}, PairCase{"EmptyWord", "/meaning", false},
@@ -50,7 +50,8 @@ class MeaningSegmentsTest : public ::testing::TestWithParam<SegmentCase> {};
 
 // The check that no two lines of a library share a sense rests on this split.
 TEST_P(MeaningSegmentsTest, SplitsAtBothSemicolonsAndTrims) {
-    EXPECT_EQ(test::MeaningSegments(Utf8ToGbk(GetParam().meaningUtf8)), GetParam().segments);
+    EXPECT_EQ(test::MeaningSegments(QString::fromUtf8(GetParam().meaningUtf8)),
+              GetParam().segments);
 }
 
 INSTANTIATE_TEST_SUITE_P(

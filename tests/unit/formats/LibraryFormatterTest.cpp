@@ -7,8 +7,8 @@ namespace {
 
 struct FormatCase {
     const char* name;
-    std::string line;
-    std::string expected;
+    QString line;
+    QString expected;
 };
 
 class FormatLibraryLineTest : public ::testing::TestWithParam<FormatCase> {};
@@ -17,12 +17,11 @@ TEST_P(FormatLibraryLineTest, ConvertsARawLine) {
     EXPECT_EQ(FormatLibraryLine(GetParam().line), GetParam().expected);
 }
 
-// "\xC6\xBB\xB9\xFB" is a two-character GBK meaning.
 INSTANTIATE_TEST_SUITE_P(
     Lines, FormatLibraryLineTest,
     ::testing::Values(
-        FormatCase{"SpacesAroundPronunciationKept", "apple ['aepl] \xC6\xBB\xB9\xFB",
-                   "apple / \xC6\xBB\xB9\xFB"},
+        FormatCase{"SpacesAroundPronunciationKept", QStringLiteral("apple ['aepl] 苹果"),
+                   QStringLiteral("apple / 苹果")},
         FormatCase{"PronunciationAtStartGivesEmptyWord", "[ei] letter a", "/ letter a"},
         FormatCase{"NothingAfterBracket", "word [w]", "word /"},
         FormatCase{"LaterBracketsStayInMeaning", "set [set] n. [math] set", "set / n. [math] set"},
@@ -30,39 +29,46 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"NoBrackets", "plain line", "plain line"}, FormatCase{"BlankLine", "", ""},
         FormatCase{"OpenWithoutClose", "word [pron meaning", "word [pron meaning"},
         FormatCase{"CloseOnlyBeforeOpen", "word ] x [", "word ] x ["},
-        FormatCase{"LibraryFormUntouched", "apple/\xC6\xBB\xB9\xFB", "apple/\xC6\xBB\xB9\xFB"},
+        FormatCase{"LibraryFormUntouched", QStringLiteral("apple/苹果"),
+                   QStringLiteral("apple/苹果")},
         FormatCase{"LibraryFormWithLabelUntouched", "CPU/[comp] unit", "CPU/[comp] unit"},
-        // "\x81\x30\xB7\x34" is the IPA stress mark, a four-byte character read from UTF-8.
-        FormatCase{"FourByteIpaPronunciationRemoved", "apple [\x81\x30\xB7\x34pl] \xC6\xBB\xB9\xFB",
-                   "apple / \xC6\xBB\xB9\xFB"}),
+        // "ˈ", the IPA stress mark, is a character GBK lacks.
+        FormatCase{"FourByteIpaPronunciationRemoved", QStringLiteral("apple [ˈpl] 苹果"),
+                   QStringLiteral("apple / 苹果")}),
     [](const auto& info) { return info.param.name; });
 
-// The bytes of "[" (0x5B) and "]" (0x5D) are also second bytes of GBK characters: 擺 is
+// In GBK the bytes of "[" (0x5B) and "]" (0x5D) are also second bytes of characters: 擺 is
 // 94 5B, 註 is D4 5D, 覽 is D3 5B. Only a bracket that is a character of its own counts.
 INSTANTIATE_TEST_SUITE_P(
     GbkTrailBytes, FormatLibraryLineTest,
-    ::testing::Values(FormatCase{"LibraryLineWithBothTrailsUntouched", "\x94\x5B\xD4\x5D/note",
-                                 "\x94\x5B\xD4\x5D/note"},
-                      FormatCase{"TrailOpenInWordSkipped", "\xD3\x5B [lan] see", "\xD3\x5B / see"},
-                      FormatCase{"TrailCloseInPronunciationSkipped", "w [\xD4\x5Dx] m", "w / m"},
-                      FormatCase{"TrailCloseAfterOpenOnlyKeepsLine", "w [\xD4\x5D", "w [\xD4\x5D"},
-                      FormatCase{"TrailsInMeaningKept", "w [p] \x94\x5B\xD4\x5D",
-                                 "w / \x94\x5B\xD4\x5D"}),
+    ::testing::Values(FormatCase{"LibraryLineWithBothTrailsUntouched", QStringLiteral("擺註/note"),
+                                 QStringLiteral("擺註/note")},
+                      FormatCase{"TrailOpenInWordSkipped", QStringLiteral("覽 [lan] see"),
+                                 QStringLiteral("覽 / see")},
+                      FormatCase{"TrailCloseInPronunciationSkipped", QStringLiteral("w [註x] m"),
+                                 "w / m"},
+                      FormatCase{"TrailCloseAfterOpenOnlyKeepsLine", QStringLiteral("w [註"),
+                                 QStringLiteral("w [註")},
+                      FormatCase{"TrailsInMeaningKept", QStringLiteral("w [p] 擺註"),
+                                 QStringLiteral("w / 擺註")}),
     [](const auto& info) { return info.param.name; });
 
-std::string Repeat(std::string_view text, int times) {
-    std::string result;
-    for (int i = 0; i < times; ++i) result += text;
-    return result;
+QString Repeat(const QString& text, int times) {
+    return text.repeated(times);
 }
 
-// "ə", which GBK lacks, as the core holds it: four bytes.
-const std::string kSchwa = "\x81\x30\xAC\x35";
+// "苹" takes two bytes of core text; "ə", which GBK lacks, takes four.
+const QString kPing = QStringLiteral("苹");
+const QString kSchwa = QStringLiteral("ə");
+
+QString Ms(int count) {
+    return QString(count, u'm');
+}
 
 struct CutCase {
     const char* name;
-    std::string meaning;
-    std::string expected;
+    QString meaning;
+    QString expected;
 };
 
 class MeaningCutTest : public ::testing::TestWithParam<CutCase> {};
@@ -73,18 +79,13 @@ TEST_P(MeaningCutTest, KeepsAtMostAThousandBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Meanings, MeaningCutTest,
-    ::testing::Values(CutCase{"Exactly1000", std::string(1000, 'm'), std::string(1000, 'm')},
-                      CutCase{"Over1000CutAfter1000th", std::string(1001, 'm'),
-                              std::string(1000, 'm')},
-                      CutCase{"ChineseEndingAt1000", std::string(998, 'm') + "\xC6\xBB" + "x",
-                              std::string(998, 'm') + "\xC6\xBB"},
-                      CutCase{"ChineseAcrossTheCutDropped", std::string(999, 'm') + "\xC6\xBB",
-                              std::string(999, 'm')},
-                      CutCase{"AllChinese", Repeat("\xC6\xBB", 600), Repeat("\xC6\xBB", 500)},
-                      CutCase{"FourByteEndingAt1000", std::string(996, 'm') + kSchwa + "x",
-                              std::string(996, 'm') + kSchwa},
-                      CutCase{"FourByteAcrossTheCutDropped", std::string(998, 'm') + kSchwa,
-                              std::string(998, 'm')}),
+    ::testing::Values(CutCase{"Exactly1000", Ms(1000), Ms(1000)},
+                      CutCase{"Over1000CutAfter1000th", Ms(1001), Ms(1000)},
+                      CutCase{"ChineseEndingAt1000", Ms(998) + kPing + "x", Ms(998) + kPing},
+                      CutCase{"ChineseAcrossTheCutDropped", Ms(999) + kPing, Ms(999)},
+                      CutCase{"AllChinese", Repeat(kPing, 600), Repeat(kPing, 500)},
+                      CutCase{"FourByteEndingAt1000", Ms(996) + kSchwa + "x", Ms(996) + kSchwa},
+                      CutCase{"FourByteAcrossTheCutDropped", Ms(998) + kSchwa, Ms(998)}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "common/Gbk.h"
 
 namespace glossimo {
 namespace {
 
 struct SplitCase {
     const char* name;
-    std::string line;
+    QString line;
     WordPair expected;
 };
 
@@ -22,19 +21,19 @@ TEST_P(SplitWordPairTest, SplitsAtTheFirstSlashWithoutTrimming) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitWordPairTest,
-    ::testing::Values(SplitCase{"Plain", "apple/\xC6\xBB\xB9\xFB", {"apple", "\xC6\xBB\xB9\xFB"}},
-                      SplitCase{"SecondSlashStaysInMeaning", "and/or/and-or", {"and", "or/and-or"}},
-                      SplitCase{
-                          "SpacesAroundSlashKept", "look after / care", {"look after ", " care"}},
-                      SplitCase{"NoSlash", "no pair here", {"", "no pair here"}},
-                      SplitCase{"EndsWithOnlySlash", "alone/", {"alone", ""}},
-                      SplitCase{"StartsWithSlash", "/meaning", {"", "meaning"}},
-                      SplitCase{"Empty", "", {"", ""}}),
+    ::testing::Values(
+        SplitCase{"Plain", QStringLiteral("apple/苹果"), {"apple", QStringLiteral("苹果")}},
+        SplitCase{"SecondSlashStaysInMeaning", "and/or/and-or", {"and", "or/and-or"}},
+        SplitCase{"SpacesAroundSlashKept", "look after / care", {"look after ", " care"}},
+        SplitCase{"NoSlash", "no pair here", {"", "no pair here"}},
+        SplitCase{"EndsWithOnlySlash", "alone/", {"alone", ""}},
+        SplitCase{"StartsWithSlash", "/meaning", {"", "meaning"}},
+        SplitCase{"Empty", "", {"", ""}}),
     [](const auto& info) { return info.param.name; });
 
 struct PathCase {
     const char* name;
-    std::string catalogueName;
+    QString catalogueName;
     std::filesystem::path expectedFile;  // empty when the name must be refused
 };
 
@@ -56,15 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"Ascii", "words", "words.ini"},
                       PathCase{"TrimmedOfSpacesAndControls", " \t words \r", "words.ini"},
                       PathCase{"InnerSpacesKept", "daily words", "daily words.ini"},
-                      PathCase{"GbkNameGivesUtf8File", "\xD3\xA2\xD3\xEF", u8"英语.ini"},
-                      PathCase{"TrailByteLikeBackslashAllowed", "\x87\x5C", u8"嘰.ini"},
+                      PathCase{"ChineseNameGivesUtf8File", QStringLiteral("英语"), u8"英语.ini"},
+                      PathCase{"GbkTrailByteLikeBackslashAllowed", QStringLiteral("嘰"), u8"嘰.ini"},
                       PathCase{"DotsInsideNameAllowed", "a..b", "a..b.ini"},
                       PathCase{"Empty", "", ""}, PathCase{"OnlySpaces", "  \t ", ""},
                       PathCase{"ParentFolder", "../secret", ""}, PathCase{"JustDotDot", "..", ""},
                       PathCase{"SubFolder", "sub/words", ""},
                       PathCase{"Backslash", "sub\\words", ""},
                       PathCase{"Absolute", "/etc/passwd", ""},
-                      PathCase{"EmbeddedNul", std::string("a\0b", 3), ""}),
+                      PathCase{"EmbeddedNul", QString::fromUtf8("a\0b", 3), ""}),
     [](const auto& info) { return info.param.name; });
 
 class LibraryFilesTest : public test::TempFolderTest {
@@ -76,18 +75,17 @@ class LibraryFilesTest : public test::TempFolderTest {
 TEST_F(LibraryFilesTest, LoadsEveryLineOfTheLibraryIncludingBlankOnes) {
     WriteBytes(Lib() / "words.ini", "a/1\r\n\r\nb/2\rno slash\n  \nc/3");
     EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral(" words ")),
-              (LineList{"a/1", "", "b/2", "no slash", "  ", "c/3"}));
+              (QStringList{"a/1", "", "b/2", "no slash", "  ", "c/3"}));
 }
 
 TEST_F(LibraryFilesTest, FinalLineBreakAddsNoEmptyLine) {
     WriteBytes(Lib() / "words.ini", "a/1\r\nb/2\r\n");
-    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral("words")), (LineList{"a/1", "b/2"}));
+    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral("words")), (QStringList{"a/1", "b/2"}));
 }
 
 TEST_F(LibraryFilesTest, FindsAGbkNamedLibraryUnderItsUtf8FileName) {
     WriteBytes(Lib() / u8"英语.ini", "x/y");
-    EXPECT_EQ(LoadWordLibrary(Lib(), Utf8ToGbk("英语")), LineList{"x/y"});
-    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral("英语")), LineList{"x/y"});
+    EXPECT_EQ(LoadWordLibrary(Lib(), QStringLiteral("英语")), QStringList{"x/y"});
 }
 
 TEST_F(LibraryFilesTest, MissingLibraryGivesNothing) {
@@ -104,6 +102,12 @@ TEST_F(LibraryFilesTest, TemporaryLibraryReplacesTheFileWithCrLfLines) {
     WriteBytes(file, "old/content\r\nmore/lines\r\n");
     ASSERT_TRUE(SaveTemporaryLibrary(Lib(), {"a/1", "", "b/2"}));
     EXPECT_EQ(ReadBytes(file), "a/1\r\n\r\nb/2\r\n");
+}
+
+TEST_F(LibraryFilesTest, TemporaryLibraryIsWrittenAsGbk) {
+    const std::filesystem::path file = Lib() / u8"临时词库.ini";
+    ASSERT_TRUE(SaveTemporaryLibrary(Lib(), {QStringLiteral("apple/苹果")}));
+    EXPECT_EQ(ReadBytes(file), "apple/\xC6\xBB\xB9\xFB\r\n");
 }
 
 TEST_F(LibraryFilesTest, EmptyPoolWritesAnEmptyTemporaryLibrary) {

@@ -337,7 +337,7 @@ TEST_F(ChallengeTest, YesSavesTheWordsTheChallengeLeftOver) {
     const LineList lines = SplitLines(saved);
     EXPECT_EQ(lines.size(), 22u);
     for (const std::string& line : lines) {
-        const std::string word = SplitWordPair(line).word;
+        const std::string word = SplitWordPair(QString::fromStdString(line)).word.toStdString();
         EXPECT_EQ(line, word + "/" + MeaningOf(word));
     }
 }

@@ -18,8 +18,8 @@ QStringList GameFixture::NumberedLines(int count, int first) {
 
 void GameFixture::WriteLibrary(const QString& name, const QStringList& lines) {
     for (const QString& line : lines) {
-        const WordPair pair = SplitWordPair(line.toStdString());
-        meaningOf_[pair.word] = pair.meaning;
+        const WordPair pair = SplitWordPair(line);
+        meaningOf_[pair.word.toStdString()] = pair.meaning.toStdString();
     }
     player_.WriteLibrary(name, lines);
 }
@@ -81,7 +81,7 @@ std::string GameFixture::ReadText(const std::filesystem::path& relative) const {
 }
 
 std::string GameFixture::TextOf(int cell) const {
-    return Utf8(game_->Cell(cell).text);
+    return game_->Cell(cell).text.toStdString();
 }
 
 void GameFixture::Click(std::string_view text) {

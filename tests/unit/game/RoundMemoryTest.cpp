@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "common/Gbk.h"
 #include "game/RoundMemory.h"
 
 namespace glossimo {
 namespace {
 
-WordPair Pair(std::string_view word, std::string_view meaning) {
-    return WordPair{Utf8ToGbk(word), Utf8ToGbk(meaning)};
+WordPair Pair(const char* word, const char* meaning) {
+    return WordPair{QString::fromUtf8(word), QString::fromUtf8(meaning)};
 }
 
 TEST(RoundMemoryTest, EachCardOnceInDealtOrderWithTheWorstItEarned) {
     RoundMemory round;
-    round.Dealt({Utf8ToGbk("apple/苹果"), Utf8ToGbk("bus/公共汽车"), Utf8ToGbk(" apple /苹果 "),
-                 Utf8ToGbk("cat/猫"), Utf8ToGbk("bus/公共汽车")});
+    round.Dealt({QStringLiteral("apple/苹果"), QStringLiteral("bus/公共汽车"),
+                 QStringLiteral(" apple /苹果 "), QStringLiteral("cat/猫"),
+                 QStringLiteral("bus/公共汽车")});
     round.Matched(Pair("apple", "苹果"));
     round.Missed(Pair("bus", "公共汽车"));
     round.Matched(Pair("bus", "公共汽车"));  // the other copy, matched after the mistake
@@ -35,9 +35,9 @@ TEST(RoundMemoryTest, EachCardOnceInDealtOrderWithTheWorstItEarned) {
 
 TEST(RoundMemoryTest, ANewDealForgetsTheRoundBefore) {
     RoundMemory round;
-    round.Dealt({Utf8ToGbk("apple/苹果")});
+    round.Dealt({QStringLiteral("apple/苹果")});
     round.Missed(Pair("apple", "苹果"));
-    round.Dealt({Utf8ToGbk("apple/苹果")});
+    round.Dealt({QStringLiteral("apple/苹果")});
 
     const std::vector<RoundOutcome> outcomes = round.Take(QString());
 

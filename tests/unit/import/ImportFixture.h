@@ -27,7 +27,7 @@ inline std::string ReadFixture(const char* name) {
 inline std::vector<std::string> Utf8Lines(const std::vector<WordPair>& pairs) {
     std::vector<std::string> lines;
     for (const WordPair& pair : pairs) {
-        lines.push_back(GbkToUnicode(pair.word + "/" + pair.meaning).toStdString());
+        lines.push_back((pair.word + u'/' + pair.meaning).toStdString());
     }
     return lines;
 }

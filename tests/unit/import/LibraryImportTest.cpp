@@ -54,7 +54,7 @@ TEST_F(LibraryImportTest, CharactersOutsideGbkAreWrittenAsGb18030AndLoadBack) {
               "schwa/中央元音 ə\r\nship/船 ʃɪp\r\nsing/唱 sɪŋ\r\n");
     const auto lines = LoadWordLibrary(Lib(), QStringLiteral("IPA"));
     ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(GbkToUnicode((*lines)[0]).toStdString(), "schwa/中央元音 ə");
+    EXPECT_EQ((*lines)[0].toStdString(), "schwa/中央元音 ə");
 }
 
 TEST_F(LibraryImportTest, AnExistingNameIsNeverReplaced) {

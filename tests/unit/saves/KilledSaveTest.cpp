@@ -11,6 +11,7 @@
 #include "SaveKiller.h"
 #include "TempFolder.h"
 #include "common/FileIo.h"
+#include "common/Gbk.h"
 #include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 #include "records/HistoryFile.h"
@@ -49,6 +50,13 @@ LineList ManyLines(std::string_view prefix) {
     return lines;
 }
 
+// The same lines as text, for the owners that take text.
+QStringList ManyTextLines(std::string_view prefix) {
+    QStringList lines;
+    for (const std::string& line : ManyLines(prefix)) lines.append(GbkToUnicode(line));
+    return lines;
+}
+
 SaveContent SettingsSaves(const std::filesystem::path& folder) {
     SettingsStore older(ManyLines("note"));
     WriteSettings(older, Settings{});
@@ -77,9 +85,8 @@ SaveContent ScoreBookSaves(const std::filesystem::path& folder) {
 SaveContent TemporaryLibrarySaves(const std::filesystem::path& folder) {
     const std::filesystem::path libFolder = folder / kLibraryFolder;
     std::filesystem::create_directories(libFolder);
-    return [libFolder, older = ManyLines("old"), newer = ManyLines("new")](bool newContent) {
-        SaveTemporaryLibrary(libFolder, newContent ? newer : older);
-    };
+    return [libFolder, older = ManyTextLines("old"), newer = ManyTextLines("new")](
+               bool newContent) { SaveTemporaryLibrary(libFolder, newContent ? newer : older); };
 }
 
 // The game only ever adds to these files. The old content is laid down as a whole file first;
@@ -114,7 +121,7 @@ SaveContent MissedWordsSaves(const std::filesystem::path& folder) {
     return AddsTo(*LibraryFilePath(libFolder, MissedWordsLibraryName()),
                   LinesText(ManyLines("old")), [libFolder] {
                       Catalogue catalogue(libFolder);
-                      UpdateMissedWords(catalogue, {"new/\xD0\xC2"}, {});
+                      UpdateMissedWords(catalogue, {QStringLiteral("new/新")}, {});
                   });
 }
 
