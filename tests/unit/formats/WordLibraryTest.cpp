@@ -52,18 +52,17 @@ TEST_P(LibraryFilePathTest, StaysInsideTheLibraryFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, LibraryFilePathTest,
-    ::testing::Values(PathCase{"Ascii", "words", "words.ini"},
-                      PathCase{"TrimmedOfSpacesAndControls", " \t words \r", "words.ini"},
-                      PathCase{"InnerSpacesKept", "daily words", "daily words.ini"},
-                      PathCase{"ChineseNameGivesUtf8File", QStringLiteral("英语"), u8"英语.ini"},
-                      PathCase{"GbkTrailByteLikeBackslashAllowed", QStringLiteral("嘰"), u8"嘰.ini"},
-                      PathCase{"DotsInsideNameAllowed", "a..b", "a..b.ini"},
-                      PathCase{"Empty", "", ""}, PathCase{"OnlySpaces", "  \t ", ""},
-                      PathCase{"ParentFolder", "../secret", ""}, PathCase{"JustDotDot", "..", ""},
-                      PathCase{"SubFolder", "sub/words", ""},
-                      PathCase{"Backslash", "sub\\words", ""},
-                      PathCase{"Absolute", "/etc/passwd", ""},
-                      PathCase{"EmbeddedNul", QString::fromUtf8("a\0b", 3), ""}),
+    ::testing::Values(
+        PathCase{"Ascii", "words", "words.ini"},
+        PathCase{"TrimmedOfSpacesAndControls", " \t words \r", "words.ini"},
+        PathCase{"InnerSpacesKept", "daily words", "daily words.ini"},
+        PathCase{"ChineseNameGivesUtf8File", QStringLiteral("英语"), u8"英语.ini"},
+        PathCase{"GbkTrailByteLikeBackslashAllowed", QStringLiteral("嘰"), u8"嘰.ini"},
+        PathCase{"DotsInsideNameAllowed", "a..b", "a..b.ini"}, PathCase{"Empty", "", ""},
+        PathCase{"OnlySpaces", "  \t ", ""}, PathCase{"ParentFolder", "../secret", ""},
+        PathCase{"JustDotDot", "..", ""}, PathCase{"SubFolder", "sub/words", ""},
+        PathCase{"Backslash", "sub\\words", ""}, PathCase{"Absolute", "/etc/passwd", ""},
+        PathCase{"EmbeddedNul", QString::fromUtf8("a\0b", 3), ""}),
     [](const auto& info) { return info.param.name; });
 
 class LibraryFilesTest : public test::TempFolderTest {
