@@ -2,7 +2,7 @@
 // result, and the book saved and loaded again; the tag operations on every line.
 #include "FuzzCheck.h"
 #include "InputFile.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "records/ScoreBook.h"
 #include "records/Tags.h"
 
@@ -38,9 +38,9 @@ void CheckTags(const std::string& line) {
 // The book takes the names as text and keys the file with their GBK bytes: a stored name that
 // is no GB18030 comes back as other bytes, so the key is checked as the book writes it.
 void CheckUpdate(ScoreBook& book, const std::string& line) {
-    const QString library = GbkToUnicode(GetTag(line, "LIB"));
-    const QString level = GbkToUnicode(GetTag(line, "LEV"));
-    const bool unambiguous = ReadsUnambiguously(book, UnicodeToGbk(library), UnicodeToGbk(level));
+    const QString library = DecodeGb18030(GetTag(line, "LIB"));
+    const QString level = DecodeGb18030(GetTag(line, "LEV"));
+    const bool unambiguous = ReadsUnambiguously(book, EncodeGb18030(library), EncodeGb18030(level));
     const bool improved = book.Update(library, level, kTimeText, 1, 0);
     if (!unambiguous) return;
     Require(!book.Update(library, level, kTimeText, 1, 0), "an equal result is no new record");

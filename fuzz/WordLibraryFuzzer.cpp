@@ -1,7 +1,7 @@
 // A word library or the catalogue, as read from Lib: the lines, the word/meaning split of each
 // line, and the library file each line would name as a catalogue entry.
 #include "FuzzCheck.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "common/LineList.h"
 #include "library/WordLibrary.h"
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const LineList lines = SplitLines(fuzz::InputBytes(data, size));
     fuzz::Require(SplitLines(JoinLines(lines)) == lines, "saved lines load back unchanged");
     for (size_t i = 0; i < lines.size(); ++i) {
-        const QString line = GbkToUnicode(lines[i]);
+        const QString line = DecodeGb18030(lines[i]);
         fuzz::CheckSplit(line);
         if (i < fuzz::kCatalogueLines) fuzz::CheckCatalogueName(line);
     }

@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "PlayerFolder.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "settings/Settings.h"
 
 namespace glossimo::bench {
 namespace {
 std::string LibraryBytes() {
-    const std::string meaning = Utf8ToGbk("意思");
-    const std::string note = Utf8ToGbk("，解释");
+    const std::string meaning = Utf8ToGb18030("意思");
+    const std::string note = Utf8ToGb18030("，解释");
     std::string bytes;
     char number[16];
     for (int n = 0; n < LargeLibrary::kLines; ++n) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "common/FileIo.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
+#include "common/PlainText.h"
 
 namespace glossimo {
 namespace {
@@ -30,9 +31,19 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 bool IsValidGb18030(std::string_view bytes) {
-    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
-    return decoder.isValid() && !decoder.hasError();
+    // One decoder for the lines of every file, since setting one up costs more than checking a
+    // line. It is built anew, in place, after an error, which it would report for every later
+    // line (a moved decoder counts its errors in the state it was moved from), and after bytes
+    // that end inside a character (the last line of a file without a break), which it may hold
+    // for the next line.
+    thread_local std::optional<QStringDecoder> decoder;
+    if (!decoder) decoder.emplace("GB18030", QStringDecoder::Flag::Stateless);
+    const QString text = decoder->decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    const bool valid = decoder->isValid() && !decoder->hasError();
+    if (!valid || (!bytes.empty() && static_cast<unsigned char>(bytes.back()) >= 0x80)) {
+        decoder.reset();
+    }
+    return valid;
 }
 
 // What one line's bytes are, on their own (see DetectEncoding for the two-byte exception).
@@ -56,7 +67,7 @@ std::vector<std::string_view> RawLines(std::string_view bytes) {
 }
 
 std::string FromUtf8(std::string_view bytes) {
-    return UnicodeToGbk(QString::fromUtf8(bytes.data(), std::ssize(bytes)));
+    return EncodeGb18030(QString::fromUtf8(bytes.data(), std::ssize(bytes)));
 }
 
 std::string_view WithoutBom(std::string_view bytes) {
@@ -68,9 +79,9 @@ bool IsUtf8(TextEncoding encoding) {
     return encoding != TextEncoding::Gbk;
 }
 
-// Decodes the file line by line, as DecodeText describes: `append` gets each line and whether
-// it is read as UTF-8; the numbers of the lines in the other encoding and of undecodable ones
-// go to `decoded`.
+// Decodes the file line by line, as DecodeText describes: `append` gets each line, whether it
+// is read as UTF-8 and whether it is valid in the encoding it is read in; the numbers of the
+// lines in the other encoding and of undecodable ones go to `decoded`.
 template <typename Decoded, typename Append>
 void DecodeLines(std::string_view fileBytes, Decoded& decoded, const Append& append) {
     const bool utf8File = IsUtf8(decoded.encoding);
@@ -82,7 +93,8 @@ void DecodeLines(std::string_view fileBytes, Decoded& decoded, const Append& app
         if ((kind == LineKind::Utf8 && !utf8File) || (kind == LineKind::Gbk && utf8File)) {
             decoded.otherEncodingLines.push_back(number);
         }
-        append(lines[i], kind == LineKind::Utf8 || (kind != LineKind::Gbk && utf8File));
+        append(lines[i], kind == LineKind::Utf8 || (kind != LineKind::Gbk && utf8File),
+               kind != LineKind::Undecodable);
     }
 }
 }  // namespace
@@ -102,7 +114,7 @@ TextEncoding DetectEncoding(std::string_view fileBytes) {
 DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding) {
     DecodedText decoded{{}, encoding, {}, {}};
     decoded.text.reserve(fileBytes.size());
-    DecodeLines(fileBytes, decoded, [&decoded](std::string_view line, bool utf8) {
+    DecodeLines(fileBytes, decoded, [&decoded](std::string_view line, bool utf8, bool) {
         decoded.text += utf8 ? FromUtf8(line) : std::string(line);
     });
     return decoded;
@@ -115,10 +127,24 @@ DecodedText DecodeText(std::string_view fileBytes) {
 DecodedPlainText DecodePlainText(std::string_view fileBytes) {
     DecodedPlainText decoded{{}, DetectEncoding(fileBytes), {}, {}};
     decoded.text.reserve(std::ssize(fileBytes));
-    DecodeLines(fileBytes, decoded, [&decoded](std::string_view line, bool utf8) {
+    // Neighbouring valid lines read in one encoding are decoded in one go: a decoder set up per
+    // line costs more than the decoding. A line with bytes its encoding refuses is decoded on
+    // its own, so that its broken sequence cannot take the line break after it.
+    std::string_view run;
+    bool runUtf8 = false;
+    const auto flush = [&decoded, &run, &runUtf8] {
+        if (run.empty()) return;
         decoded.text +=
-            utf8 ? QString::fromUtf8(line.data(), std::ssize(line)) : GbkToUnicode(line);
+            runUtf8 ? QString::fromUtf8(run.data(), std::ssize(run)) : DecodeGb18030(run);
+        run = {};
+    };
+    DecodeLines(fileBytes, decoded, [&](std::string_view line, bool utf8, bool valid) {
+        if (!run.empty() && (utf8 != runUtf8 || !valid)) flush();
+        run = run.empty() ? line : std::string_view(run.data(), run.size() + line.size());
+        runUtf8 = utf8;
+        if (!valid) flush();
     });
+    flush();
     return decoded;
 }
 
@@ -131,7 +157,7 @@ std::string ToFileBytes(std::string_view coreText, TextEncoding encoding) {
         return ToCoreText(bytes, DetectEncoding(bytes)) == coreText;
     };
     if (encoding == TextEncoding::Gbk && readsBack(coreText)) return std::string(coreText);
-    const std::string utf8 = GbkToUnicode(coreText).toUtf8().toStdString();
+    const std::string utf8 = DecodeGb18030(coreText).toUtf8().toStdString();
     if (encoding == TextEncoding::Utf8 && readsBack(utf8)) return utf8;
     return std::string(kUtf8Bom) + utf8;
 }
@@ -154,11 +180,17 @@ std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path) 
     TextDocument document;
     document.encoding = text->encoding;
     for (const std::string& line : text->lines) {
-        const QString decoded = GbkToUnicode(line);
+        const QString decoded = DecodeGb18030(line);
         document.lines.append(decoded);
         document.readBytes.insert(decoded, line);
     }
     return document;
+}
+
+std::optional<QStringList> LoadTextOnly(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return SplitPlainLines(DecodePlainText(*bytes).text);
 }
 
 bool SaveTextDocument(const std::filesystem::path& path, const TextDocument& document) {
@@ -166,7 +198,7 @@ bool SaveTextDocument(const std::filesystem::path& path, const TextDocument& doc
     lines.reserve(static_cast<std::size_t>(document.lines.size()));
     for (const QString& line : document.lines) {
         const auto read = document.readBytes.constFind(line);
-        lines.push_back(read != document.readBytes.cend() ? *read : UnicodeToGbk(line));
+        lines.push_back(read != document.readBytes.cend() ? *read : EncodeGb18030(line));
     }
     return SaveTextLines(path, lines, document.encoding);
 }

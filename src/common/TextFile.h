@@ -11,7 +11,8 @@
 
 #include "common/LineList.h"
 
-// Text files that may be GBK or UTF-8, seen by the core as its own byte text (see Gbk.h).
+// Text files that may be GBK or UTF-8, read as text and written back in their own encoding
+// (see Gb18030.h for the GBK side).
 namespace glossimo {
 
 enum class TextEncoding { Gbk, Utf8, Utf8WithBom };
@@ -42,7 +43,7 @@ DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding);
 DecodedText DecodeText(std::string_view fileBytes);  // in the encoding DetectEncoding finds
 
 // DecodeText's reading with the text as QString, for readers that work on text: each line is
-// judged and decoded on its own as DecodeText does (a GBK line as GbkToUnicode decodes it).
+// judged and decoded on its own as DecodeText does (a GBK line as DecodeGb18030 decodes it).
 struct DecodedPlainText {
     QString text;
     TextEncoding encoding = TextEncoding::Gbk;
@@ -82,6 +83,10 @@ struct TextDocument {
 
 // Nothing when the file cannot be read.
 std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path);
+
+// The same lines as LoadTextDocument gives, without what a rewrite needs: for a file that is
+// only read, such as a word library dealt from. Nothing when the file cannot be read.
+std::optional<QStringList> LoadTextOnly(const std::filesystem::path& path);
 
 // As SaveTextLines: a line still holding the text it was read with is written as it was read,
 // any other line encoded anew.

@@ -1,6 +1,5 @@
 #include "game/SettingsTransfer.h"
 
-#include "common/Gbk.h"
 #include "common/UnreadableFile.h"
 #include "game/Messages.h"
 #include "game/OptionSwitches.h"
@@ -59,10 +58,8 @@ void ApplyOptions(GameContext& game, const Settings& stored) {
     ApplyOption(game, shown.music, stored.music, ToggleMusic);
 }
 
-// Before the options, so that speech switched on by them opens with the stored voice. Config.ini
-// holds the voice's name as GBK bytes, as it holds every text; the engine names voices in UTF-8.
-void ApplyVoice(GameContext& game, const std::string& storedVoice) {
-    const QString voice = GbkToUnicode(storedVoice);
+// Before the options, so that speech switched on by them opens with the stored voice.
+void ApplyVoice(GameContext& game, const QString& voice) {
     game.setup.options.voice = voice;
     game.speech.UseVoice(voice);
 }
@@ -85,7 +82,7 @@ Settings ShownSettings(const GameContext& game) {
     shown.music = options.music;
     shown.blockSkin = options.blockSkin;
     shown.wordLib = game.setup.libraryIndex;
-    shown.voice = UnicodeToGbk(options.voice);
+    shown.voice = options.voice;
     return shown;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #include "library/LibraryFormatter.h"
 
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo {
 namespace {

@@ -1,7 +1,6 @@
 #include "library/WordLibrary.h"
 
 #include "common/FileIo.h"
-#include "common/Gbk.h"
 #include "common/PlainText.h"
 #include "common/TextFile.h"
 #include "library/ReservedNames.h"
@@ -9,12 +8,6 @@
 namespace glossimo {
 namespace {
 const std::filesystem::path kTemporaryLibraryFile = u8"临时词库.ini";
-
-std::optional<QStringList> LoadLinesOfText(const std::filesystem::path& path) {
-    std::optional<TextDocument> text = LoadTextDocument(path);
-    if (!text) return std::nullopt;
-    return std::move(text->lines);
-}
 
 // The test runs on the decoded name: a GBK trail byte may equal "\" (0x5C), so a test on the
 // raw bytes would refuse ordinary Chinese names. A NUL would cut the name short in the system
@@ -47,7 +40,7 @@ std::optional<QStringList> LoadWordLibrary(const std::filesystem::path& libFolde
                                            const QString& catalogueName) {
     const std::optional<std::filesystem::path> path = LibraryFilePath(libFolder, catalogueName);
     if (!path) return std::nullopt;
-    return LoadLinesOfText(*path);
+    return LoadTextOnly(*path);
 }
 
 bool TemporaryLibraryExists(const std::filesystem::path& libFolder) {

@@ -5,7 +5,7 @@
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "common/UnreadableFile.h"
 #include "records/Tags.h"
 
@@ -34,7 +34,7 @@ std::string StandardLine(std::string_view key, std::string_view timeText, std::i
 }
 
 std::string FileKey(const QString& library, const QString& level) {
-    return RecordKey(UnicodeToGbk(library), UnicodeToGbk(level));
+    return RecordKey(EncodeGb18030(library), EncodeGb18030(level));
 }
 
 // The first line holding the key is the record; later lines with the same key are never used.
@@ -82,12 +82,12 @@ QString ScoreBook::RecordText(const QString& library, const QString& level) cons
     const size_t record = FindRecord(lines_, FileKey(library, level));
     if (record == lines_.size()) return {};
     const std::string& line = lines_[record];
-    return GbkToUnicode(GetTag(line, "ERR") + "ERR/" + Trim(GetTag(line, "TMS")) + "(R)");
+    return DecodeGb18030(GetTag(line, "ERR") + "ERR/" + Trim(GetTag(line, "TMS")) + "(R)");
 }
 
 bool ScoreBook::Update(const QString& library, const QString& level, const QString& timeText,
                        std::int32_t timeUnits, std::int32_t errors) {
-    Result result{FileKey(library, level), UnicodeToGbk(timeText), timeUnits, errors};
+    Result result{FileKey(library, level), EncodeGb18030(timeText), timeUnits, errors};
     const bool changed = Apply(result);
     if (changed && unread_) sinceUnreadLoad_.push_back(std::move(result));
     return changed;

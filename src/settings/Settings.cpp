@@ -6,6 +6,7 @@
 
 #include "common/ByteText.h"
 #include "common/FileIo.h"
+#include "common/Gb18030.h"
 #include "settings/SettingsCipher.h"
 
 namespace glossimo {
@@ -59,7 +60,7 @@ Settings ReadSettings(const SettingsStore& store) {
     settings.music = ReadSwitch(store, kMusic);
     settings.blockSkin = ReadInteger(store, kBlockSkin, defaults.blockSkin);
     settings.wordLib = ReadInteger(store, kWordLib, defaults.wordLib);
-    settings.voice = store.Get(kVoice);
+    settings.voice = DecodeGb18030(store.Get(kVoice));
     return settings;
 }
 
@@ -73,7 +74,7 @@ void WriteSettings(SettingsStore& store, const Settings& settings) {
     WriteSwitch(store, kMusic, settings.music);
     WriteInteger(store, kBlockSkin, settings.blockSkin);
     WriteInteger(store, kWordLib, settings.wordLib);
-    if (!settings.voice.empty()) store.Set(kVoice, settings.voice);
+    if (!settings.voice.isEmpty()) store.Set(kVoice, EncodeGb18030(settings.voice));
 }
 
 std::optional<SettingsStore> LoadSettingsFile(const std::filesystem::path& file) {

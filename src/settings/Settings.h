@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@ struct Settings {
     bool music = true;
     int blockSkin = 0;
     int wordLib = -1;
-    std::string voice;  // the read-aloud voice by name; empty for the engine's default
+    // The read-aloud voice by name; empty for the engine's default. Config.ini holds it as GBK
+    // bytes, as it holds every text; the engine names voices in UTF-8.
+    QString voice;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -161,7 +161,7 @@ void FormMain::ConnectOptionControls() {
             [&game](int index) { game.BlockStyleChosen(index); });
     AttachVoiceMenu(
         controls_.checkTTS, [&game] { return game.SpeechVoices(); },
-        [&game](const std::string& name) { game.VoiceChosen(QString::fromStdString(name)); });
+        [&game](const QString& name) { game.VoiceChosen(name); });
 }
 
 void FormMain::ConnectButtons() {

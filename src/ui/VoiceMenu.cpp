@@ -25,7 +25,7 @@ QString VoiceItemText(const QString& name) {
 }
 
 QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
-                      const std::function<void(const std::string&)>& choose) {
+                      const std::function<void(const QString&)>& choose) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("VoiceMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -36,15 +36,13 @@ QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
         item->setChecked(name == voices.inUse);
         item->setData(name);
         group->addAction(item);
-        // The setup keeps the chosen name in UTF-8.
-        QObject::connect(item, &QAction::triggered, menu,
-                         [choose, name] { choose(name.toStdString()); });
+        QObject::connect(item, &QAction::triggered, menu, [choose, name] { choose(name); });
     }
     return menu;
 }
 
 void AttachVoiceMenu(QCheckBox* box, std::function<VoiceChoice()> offer,
-                     std::function<void(const std::string&)> choose) {
+                     std::function<void(const QString&)> choose) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QWidget::customContextMenuRequested, box,
                      [box, offer = std::move(offer), choose = std::move(choose)](QPoint at) {

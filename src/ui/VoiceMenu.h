@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <string>
 
 #include "game/ports/SpeechEngine.h"
 
@@ -16,11 +15,11 @@ namespace glossimo {
 // in use ticked. A right click asks `offer` for the voices when it happens, so the menu always
 // shows what is installed; choosing an item hands its voice name to `choose`.
 void AttachVoiceMenu(QCheckBox* box, std::function<VoiceChoice()> offer,
-                     std::function<void(const std::string&)> choose);
+                     std::function<void(const QString&)> choose);
 
 // The menu itself, owned by `parent` and deleted when it closes.
 QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
-                      const std::function<void(const std::string&)>& choose);
+                      const std::function<void(const QString&)>& choose);
 
 // What an item shows: the voice's name and, for the voices known here, the kind of English
 // it speaks.

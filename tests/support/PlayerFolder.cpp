@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "settings/SettingsStore.h"
 
 namespace glossimo::test {
@@ -11,7 +11,7 @@ namespace {
 
 std::string GbkLines(const QStringList& lines) {
     std::string bytes;
-    for (const QString& line : lines) bytes += UnicodeToGbk(line) + "\r\n";
+    for (const QString& line : lines) bytes += EncodeGb18030(line) + "\r\n";
     return bytes;
 }
 

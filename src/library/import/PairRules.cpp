@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/Gbk.h"
 #include "common/PlainText.h"
 
 namespace glossimo {

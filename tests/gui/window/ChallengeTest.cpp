@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "WindowFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "ui/PanelButton.h"
 #include "ui/background/BoardBackground.h"
 
@@ -84,7 +84,7 @@ TEST_F(Challenge, MatchModeResultBecomesTheRecordInThePanelAndFile) {
     ClearBoard();
     EXPECT_TRUE(Shown(ShownBox::Kind::Info, "刷新纪录!"));
     EXPECT_EQ(PanelText("PanelRecord").rfind("0ERR/", 0), 0u) << PanelText("PanelRecord");
-    EXPECT_NE(ReadFile("ScoreList.ini").find(Utf8ToGbk("<LIB>测试词库</LIB><LEV>单关</LEV>")),
+    EXPECT_NE(ReadFile("ScoreList.ini").find(Utf8ToGb18030("<LIB>测试词库</LIB><LEV>单关</LEV>")),
               std::string::npos);
 }
 

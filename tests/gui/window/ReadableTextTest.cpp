@@ -8,7 +8,6 @@
 
 #include "ShippedLib.h"
 #include "TextFit.h"
-#include "common/Gbk.h"
 #include "game/BoardCell.h"
 #include "game/Messages.h"
 #include "library/Catalogue.h"

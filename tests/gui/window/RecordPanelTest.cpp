@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo::test {
 namespace {
@@ -20,7 +20,7 @@ class RecordPanel : public WindowFixture {
         const std::string lines = RecordLine(kLibrary, "单关", "0:5:12.345", 361510, 3) + "\r\n" +
                                   RecordLine(kSecondLibrary, "单关", "0:1:2.3", 71794, 0) + "\r\n" +
                                   RecordLine(kLibrary, "5关", "0:20:0.0", 1388889, 7) + "\r\n";
-        WriteFile("ScoreList.ini", Utf8ToGbk(lines));
+        WriteFile("ScoreList.ini", Utf8ToGb18030(lines));
         Launch();
     }
 

@@ -39,7 +39,7 @@ class VoiceMenuTest : public WindowFixture {
 
 struct TickedRow {
     const char* name;
-    std::string stored;
+    QString stored;
     QString ticked;
 };
 

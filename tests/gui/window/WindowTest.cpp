@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "game/Game.h"
 #include "game/Messages.h"
 #include "ui/DropDownList.h"
@@ -172,9 +172,9 @@ TEST_F(MainWindow, HiddenFormatButtonConvertsTheSelectedRawList) {
     const struct {
         std::string rawList;
         std::string library;
-    } cases[] = {{Utf8ToGbk("apple [ae-pl] 苹果\r\n"), Utf8ToGbk("apple / 苹果\r\n")},
+    } cases[] = {{Utf8ToGb18030("apple [ae-pl] 苹果\r\n"), Utf8ToGb18030("apple / 苹果\r\n")},
                  {"apple [ˈæpəl] 苹果\r\n", "apple / 苹果\r\n"}};
-    const auto file = std::filesystem::path("Lib") / GbkFileName(Utf8ToGbk("原始.ini"));
+    const auto file = std::filesystem::path("Lib") / std::filesystem::path(u8"原始.ini");
     WriteCatalogue({"原始"});
     settings.wordLib = 0;
     WriteSettings(settings);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo::test {
 
 std::string Utf8(std::string_view gbk) {
-    return GbkToUnicode(gbk).toStdString();
+    return DecodeGb18030(gbk).toStdString();
 }
 
 std::vector<std::string> EventLog::Only(std::initializer_list<std::string_view> prefixes) const {

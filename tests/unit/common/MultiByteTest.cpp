@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo {
 namespace {
 
 // "ə" is the four-byte sequence 81 30 AC 35; "乕" is the GBK pair 81 5B, whose trail byte is "[".
-const std::string kSchwa = Utf8ToGbk("ə");
-const std::string kTrailBracket = Utf8ToGbk("乕");
+const std::string kSchwa = Utf8ToGb18030("ə");
+const std::string kTrailBracket = Utf8ToGb18030("乕");
 
 TEST(MultiByteTest, SequencesAreWhatWeThinkTheyAre) {
     EXPECT_EQ(kSchwa, "\x81\x30\xAC\x35");

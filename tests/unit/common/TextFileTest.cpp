@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo {
 namespace {
@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Utf8CutInTheMiddle", "a/\xE8\x8B", TextEncoding::Gbk},
         DetectCase{"GbkThatIsUtf8OfTwoByteSequences", "study/\xD1\xA7\xCF\xB0", TextEncoding::Gbk},
         DetectCase{"Utf8WithoutChineseTakenAsGbk", "caf\xC3\xA9", TextEncoding::Gbk},
-        DetectCase{"GbkThatIsUtf8WithAThreeByteSequence", "\xE0\xA0\x81\x40", TextEncoding::Utf8}),
+        DetectCase{"GbkThatIsUtf8WithAThreeByteSequence", "\xE0\xA0\x81\x40", TextEncoding::Utf8},
+        // A line neither encoding reads leaves the lines after it judged on their own.
+        DetectCase{"GbkLinesAfterAnUndecodableOne",
+                   "\x80\xFF\r\napple/\xC6\xBB\xB9\xFB\r\nsun/\xCC\xAB\xD1\xF4\r\nbanana/香蕉\r\n",
+                   TextEncoding::Gbk}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextFileTest, GbkStaysAsItIsAndUtf8BecomesCoreText) {
@@ -68,22 +72,24 @@ TEST_P(ToFileBytesTest, WritesWhatReadsBackTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ToFileBytesTest,
-    ::testing::Values(
-        RoundTripCase{"GbkStaysGbk", "apple/\xC6\xBB\xB9\xFB", TextEncoding::Gbk,
-                      "apple/\xC6\xBB\xB9\xFB"},
-        RoundTripCase{"OutsideGbkStaysGb18030", Utf8ToGbk("schwa/ə 中"), TextEncoding::Gbk,
-                      Utf8ToGbk("schwa/ə 中")},
-        RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", "\xE0\xA0\x81\x40", TextEncoding::Gbk,
-                      "\xEF\xBB\xBF"
-                      "酄丂"},
-        RoundTripCase{"Utf8StaysUtf8", Utf8ToGbk("schwa/ə 中"), TextEncoding::Utf8, "schwa/ə 中"},
-        RoundTripCase{"Utf8WithoutChineseWouldReadAsGbkGetsABom", Utf8ToGbk("café"),
-                      TextEncoding::Utf8,
-                      "\xEF\xBB\xBF"
-                      "café"},
-        RoundTripCase{"Utf8KeepsItsBom", Utf8ToGbk("schwa/ə"), TextEncoding::Utf8WithBom,
-                      "\xEF\xBB\xBF"
-                      "schwa/ə"}),
+    ::testing::Values(RoundTripCase{"GbkStaysGbk", "apple/\xC6\xBB\xB9\xFB", TextEncoding::Gbk,
+                                    "apple/\xC6\xBB\xB9\xFB"},
+                      RoundTripCase{"OutsideGbkStaysGb18030", Utf8ToGb18030("schwa/ə 中"),
+                                    TextEncoding::Gbk, Utf8ToGb18030("schwa/ə 中")},
+                      RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", "\xE0\xA0\x81\x40",
+                                    TextEncoding::Gbk,
+                                    "\xEF\xBB\xBF"
+                                    "酄丂"},
+                      RoundTripCase{"Utf8StaysUtf8", Utf8ToGb18030("schwa/ə 中"),
+                                    TextEncoding::Utf8, "schwa/ə 中"},
+                      RoundTripCase{"Utf8WithoutChineseWouldReadAsGbkGetsABom",
+                                    Utf8ToGb18030("café"), TextEncoding::Utf8,
+                                    "\xEF\xBB\xBF"
+                                    "café"},
+                      RoundTripCase{"Utf8KeepsItsBom", Utf8ToGb18030("schwa/ə"),
+                                    TextEncoding::Utf8WithBom,
+                                    "\xEF\xBB\xBF"
+                                    "schwa/ə"}),
     [](const auto& info) { return info.param.name; });
 
 class TextLinesTest : public test::TempFolderTest {};
@@ -96,7 +102,7 @@ TEST_F(TextLinesTest, LoadAndSaveKeepTheEncoding) {
     const std::optional<TextLines> text = LoadTextLines(file);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->encoding, TextEncoding::Utf8WithBom);
-    EXPECT_EQ(text->lines, (LineList{Utf8ToGbk("book/書"), Utf8ToGbk("ship/ʃɪp")}));
+    EXPECT_EQ(text->lines, (LineList{Utf8ToGb18030("book/書"), Utf8ToGb18030("ship/ʃɪp")}));
     ASSERT_TRUE(SaveTextLines(file, text->lines, text->encoding));
     EXPECT_EQ(ReadBytes(file),
               "\xEF\xBB\xBF"
@@ -113,9 +119,9 @@ TEST_F(TextLinesTest, OneBadLineNeverGarblesTheOthers) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->encoding, TextEncoding::Utf8);
     ASSERT_EQ(text->lines.size(), 3u);
-    EXPECT_EQ(GbkToUnicode(text->lines[0]).toStdString(), "schwa/中央元音 ə");
-    EXPECT_EQ(GbkToUnicode(text->lines[2]).toStdString(), "ship/船");
-    text->lines.push_back(Utf8ToGbk("new/新"));
+    EXPECT_EQ(DecodeGb18030(text->lines[0]).toStdString(), "schwa/中央元音 ə");
+    EXPECT_EQ(DecodeGb18030(text->lines[2]).toStdString(), "ship/船");
+    text->lines.push_back(Utf8ToGb18030("new/新"));
     ASSERT_TRUE(SaveTextLines(file, text->lines, text->encoding));
     EXPECT_EQ(ReadBytes(file), "schwa/中央元音 ə\r\nbad/\uFFFD\r\nship/船\r\nnew/新\r\n");
 }
@@ -134,7 +140,7 @@ class DecodeTextTest : public ::testing::TestWithParam<MixedCase> {};
 TEST_P(DecodeTextTest, DecodesEachLineOnItsOwn) {
     const DecodedText decoded = DecodeText(GetParam().bytes);
     EXPECT_EQ(decoded.encoding, GetParam().encoding);
-    EXPECT_EQ(GbkToUnicode(decoded.text).toStdString(), GetParam().text);
+    EXPECT_EQ(DecodeGb18030(decoded.text).toStdString(), GetParam().text);
     EXPECT_EQ(decoded.otherEncodingLines, GetParam().otherEncodingLines);
     EXPECT_EQ(decoded.undecodableLines, GetParam().undecodableLines);
 }
@@ -168,6 +174,55 @@ INSTANTIATE_TEST_SUITE_P(
                                 {2}},
                       MixedCase{"CleanUtf8", "a/甲\nb/乙", TextEncoding::Utf8, "a/甲\nb/乙", {}}),
     [](const auto& info) { return info.param.name; });
+
+// Files are judged one after another: what one file ends with never reaches the next.
+TEST(DetectEncodingOfFiles, ALeadByteEndingOneFileLeavesTheNextAlone) {
+    const std::string gbk = "apple/\xC6\xBB\xB9\xFB\r\nsun/\xCC\xAB\xD1\xF4\r\nbanana/香蕉\r\n";
+    const DecodedText before = DecodeText(gbk);
+    EXPECT_EQ(DetectEncoding("a/\x81"), TextEncoding::Gbk);
+    const DecodedText after = DecodeText(gbk);
+    EXPECT_EQ(after.encoding, TextEncoding::Gbk);
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_EQ(after.otherEncodingLines, before.otherEncodingLines);
+    EXPECT_EQ(after.undecodableLines, before.undecodableLines);
+}
+
+// A file read only to be dealt from gives the lines a rewrite would read, whatever its encoding,
+// its line breaks or the bytes that decode to nothing.
+struct OnlyReadCase {
+    const char* name;
+    std::string bytes;
+};
+
+class LoadTextOnlyTest : public test::TempFolderTest,
+                         public ::testing::WithParamInterface<OnlyReadCase> {};
+
+TEST_P(LoadTextOnlyTest, GivesTheLinesOfTheDocument) {
+    const std::filesystem::path file = Root() / "lib.ini";
+    WriteBytes(file, GetParam().bytes);
+    const std::optional<QStringList> lines = LoadTextOnly(file);
+    const std::optional<TextDocument> document = LoadTextDocument(file);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(*lines, document->lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadTextOnlyTest,
+    ::testing::Values(OnlyReadCase{"Gbk", "apple/\xC6\xBB\xB9\xFB\r\nsun/\xCC\xAB\xD1\xF4\r\n"},
+                      OnlyReadCase{"Utf8WithBomAndLoneBreaks",
+                                   "\xEF\xBB\xBF"
+                                   "book/書\rship/ʃɪp\n\nend"},
+                      OnlyReadCase{"Utf8WithOneGbkLine",
+                                   "apple/苹果\nbanana/\xCF\xE3\xBD\xB6\ncherry/樱桃\n"},
+                      OnlyReadCase{"StrayBytes", "a/甲\nb/\x80\xFF\nc/丙\n"},
+                      OnlyReadCase{"OutsideGbk", "schwa/\x81\x30\x8B\x33\r\n"},
+                      OnlyReadCase{"Empty", ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LoadTextOnly, NothingForAMissingFile) {
+    EXPECT_FALSE(LoadTextOnly("/nonexistent/lib.ini").has_value());
+}
 
 }  // namespace
 }  // namespace glossimo

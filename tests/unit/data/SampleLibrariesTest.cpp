@@ -10,7 +10,7 @@
 #include "ShippedLib.h"
 #include "common/ByteText.h"
 #include "common/FileIo.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "common/LineList.h"
 #include "common/PlainText.h"
 #include "common/TextFile.h"
@@ -80,7 +80,7 @@ TEST_F(SampleLibrariesTest, EveryCatalogueNameHasItsFile) {
 TEST_F(SampleLibrariesTest, EveryLineSurvivesTheRoundTripThroughUnicode) {
     for (const Library& library : libraries_) {
         for (qsizetype i = 0; i < library.lines.size(); ++i) {
-            EXPECT_TRUE(IsCleanGbk(UnicodeToGbk(library.lines[i])))
+            EXPECT_TRUE(IsCleanGbk(EncodeGb18030(library.lines[i])))
                 << library.name.toStdString() << " line " << i + 1;
         }
     }
@@ -142,9 +142,9 @@ TEST_F(SampleLibrariesTest, EveryWordAndMeaningFitsItsCell) {
     for (const Library& library : libraries_) {
         for (const QString& line : library.lines) {
             const WordPair pair = SplitWordPair(line);
-            EXPECT_LE(UnicodeToGbk(pair.word).size(), kMaxWordBytes)
+            EXPECT_LE(EncodeGb18030(pair.word).size(), kMaxWordBytes)
                 << library.name.toStdString() << ": " << line.toStdString();
-            EXPECT_LE(UnicodeToGbk(pair.meaning).size(), kMaxMeaningBytes)
+            EXPECT_LE(EncodeGb18030(pair.meaning).size(), kMaxMeaningBytes)
                 << library.name.toStdString() << ": " << line.toStdString();
         }
     }

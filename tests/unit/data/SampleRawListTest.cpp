@@ -5,7 +5,7 @@
 
 #include "ShippedLib.h"
 #include "common/FileIo.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "common/LineList.h"
 #include "common/TextFile.h"
 #include "library/LibraryFormatter.h"
@@ -41,7 +41,7 @@ class SampleRawListTest : public ::testing::Test {
 
 TEST_F(SampleRawListTest, EveryLineHasABracketedPronunciationInIpa) {
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const QString line = GbkToUnicode(lines_[i]);
+        const QString line = DecodeGb18030(lines_[i]);
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line.toStdString());
         const qsizetype open = line.indexOf('[');
         const qsizetype close = line.indexOf(']', open + 1);
@@ -69,11 +69,11 @@ TEST_F(SampleRawListTest, IsUtf8ThatRoundTrips) {
 TEST_F(SampleRawListTest, FormatsIntoOnePairPerLineWithThePronunciationGoneStillInUtf8) {
     LineList formatted;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const QString line = FormatLibraryLine(GbkToUnicode(lines_[i]));
+        const QString line = FormatLibraryLine(DecodeGb18030(lines_[i]));
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line.toStdString());
         EXPECT_TRUE(test::HoldsOnePair(line));
         EXPECT_FALSE(line.contains(u'[') || line.contains(u']'));
-        formatted.push_back(UnicodeToGbk(line));
+        formatted.push_back(EncodeGb18030(line));
         EXPECT_TRUE(IsCleanGbk(formatted.back())) << "an IPA sign is left";
     }
     const std::string written = ToFileBytes(JoinLines(formatted), encoding_);

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "common/PlainText.h"
 #include "library/WordLibrary.h"
 
@@ -13,7 +13,7 @@ std::filesystem::path ShippedLibFolder() {
 }
 
 std::filesystem::path ShippedRawListFile() {
-    return ShippedLibFolder() / GbkFileName(Utf8ToGbk("音标原始词表.ini"));
+    return ShippedLibFolder() / std::filesystem::path(u8"音标原始词表.ini");
 }
 
 bool HoldsOnePair(const QString& line) {
@@ -32,7 +32,7 @@ std::vector<QString> MeaningSegments(const QString& meaning) {
 }
 
 std::string Readable(std::string_view gbk) {
-    return GbkToUnicode(gbk).toStdString();
+    return DecodeGb18030(gbk).toStdString();
 }
 
 }  // namespace glossimo::test

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Gbk.h"
 
 namespace glossimo {
 namespace {

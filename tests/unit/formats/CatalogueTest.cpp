@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo {
 namespace {
@@ -16,7 +16,7 @@ class CatalogueTest : public test::TempFolderTest {
 };
 
 TEST_F(CatalogueTest, KeepsBlankItemsInFileOrder) {
-    WriteBytes(File(), Utf8ToGbk("基础词汇\r\n\r\n 短语 \r\nzeta\r\n"));
+    WriteBytes(File(), Utf8ToGb18030("基础词汇\r\n\r\n 短语 \r\nzeta\r\n"));
     Catalogue catalogue(Lib());
     ASSERT_TRUE(catalogue.Reload());
     EXPECT_EQ(catalogue.Names(), (QStringList{"基础词汇", "", " 短语 ", "zeta"}));
@@ -53,17 +53,17 @@ TEST_F(CatalogueTest, AddAppendsANameOnceAndKeepsTheFileEncoding) {
 // A line whose bytes do not decode cleanly (a lone GBK lead byte, the single byte 0x80) is
 // written back as it was read when another name is added.
 TEST_F(CatalogueTest, AddKeepsTheBytesOfLinesItDidNotChange) {
-    const std::string read = Utf8ToGbk("基础") + "\x81\r\n\x80\r\n";
+    const std::string read = Utf8ToGb18030("基础") + "\x81\r\n\x80\r\n";
     WriteBytes(File(), read);
     Catalogue catalogue(Lib());
     ASSERT_TRUE(catalogue.Add("新的"));
-    EXPECT_EQ(ReadBytes(File()), read + Utf8ToGbk("新的") + "\r\n");
+    EXPECT_EQ(ReadBytes(File()), read + Utf8ToGb18030("新的") + "\r\n");
 }
 
 TEST_F(CatalogueTest, AddCreatesAMissingCatalogueInGbk) {
     Catalogue catalogue(Lib());
     ASSERT_TRUE(catalogue.Add("临时词库"));
-    EXPECT_EQ(ReadBytes(File()), Utf8ToGbk("临时词库") + "\r\n");
+    EXPECT_EQ(ReadBytes(File()), Utf8ToGb18030("临时词库") + "\r\n");
 }
 
 TEST_F(CatalogueTest, AddLeavesAnUnreadableCatalogueAlone) {

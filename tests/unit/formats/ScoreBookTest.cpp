@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo {
 namespace {
@@ -40,13 +40,13 @@ TEST_F(ScoreBookTest, FirstResultAppendsAFullRecordLine) {
 // The names come as text and the file holds GBK bytes: a stored Chinese key is found, and a new
 // one is written in GBK.
 TEST_F(ScoreBookTest, ChineseNamesKeyTheFileInGbk) {
-    ScoreBook book = BookWith(
-        {Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:2.0</TMS><TMI>20</TMI><ERR>1</ERR>")});
+    ScoreBook book = BookWith({Utf8ToGb18030(
+        "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:2.0</TMS><TMI>20</TMI><ERR>1</ERR>")});
     EXPECT_EQ(book.RecordText(QStringLiteral("基础"), QStringLiteral("单关")), "1ERR/0:0:2.0(R)");
     EXPECT_TRUE(book.Update(QStringLiteral("基础"), QStringLiteral("5关"), "0:0:1.0", 10, 0));
     EXPECT_EQ(
         book.Lines().back(),
-        Utf8ToGbk("<LIB>基础</LIB><LEV>5关</LEV><TMS>0:0:1.0</TMS><TMI>10</TMI><ERR>0</ERR>"));
+        Utf8ToGb18030("<LIB>基础</LIB><LEV>5关</LEV><TMS>0:0:1.0</TMS><TMI>10</TMI><ERR>0</ERR>"));
     EXPECT_EQ(book.RecordText(QStringLiteral("基础"), QStringLiteral("5关")), "0ERR/0:0:1.0(R)");
 }
 

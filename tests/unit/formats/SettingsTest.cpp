@@ -120,7 +120,7 @@ TEST(WriteSettingsTest, WrittenSettingsReadBackUnchanged) {
 struct VoiceCase {
     const char* name;
     LineList lines;
-    std::string voice;
+    QString voice;
 };
 
 class VoiceKeyTest : public ::testing::TestWithParam<VoiceCase> {};
@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VoiceCase{"WithoutVoice", kAllOn, ""},
                       VoiceCase{"WithVoice", With("Voice=rms"), "rms"},
                       VoiceCase{"VoiceKeyInOtherCase", With("VOICE=slt"), "slt"},
-                      VoiceCase{"VoiceNoLongerInstalled", With("Voice=kal16"), "kal16"}),
+                      VoiceCase{"VoiceNoLongerInstalled", With("Voice=kal16"), "kal16"},
+                      VoiceCase{"VoiceNamedInGbk", With("Voice=\xC5\xAE\xC9\xF9"),
+                                QStringLiteral("女声")}),
     [](const auto& info) { return info.param.name; });
 
 // A stored value is never empty: the key appears once the player has chosen a voice.
@@ -156,6 +158,16 @@ TEST(WriteSettingsTest, VoiceIsWrittenOnceChosenAndReadsBack) {
     chosen.voice = "rms";
     WriteSettings(store, chosen);
     EXPECT_EQ(store.Lines().back(), "Voice=rms");
+    EXPECT_EQ(ReadSettings(store), chosen);
+}
+
+// Config.ini holds its texts in GBK, whatever the engine calls its voices.
+TEST(WriteSettingsTest, VoiceNamedInChineseIsStoredInGbk) {
+    SettingsStore store;
+    Settings chosen;
+    chosen.voice = QStringLiteral("女声");
+    WriteSettings(store, chosen);
+    EXPECT_EQ(store.Lines().back(), "Voice=\xC5\xAE\xC9\xF9");
     EXPECT_EQ(ReadSettings(store), chosen);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "common/LineList.h"
 #include "library/WordLibrary.h"
 
@@ -127,8 +127,8 @@ class OldRecordLineTest : public ChallengeTest,
 
 TEST_P(OldRecordLineTest, KeepsItsTextUntilBeaten) {
     WriteBytes(Root() / "ScoreList.ini",
-               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.5</TMS><TMI>" +
-                         std::to_string(GetParam().storedUnits) + "</TMI><ERR>0</ERR>\r\n"));
+               Utf8ToGb18030("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.5</TMS><TMI>" +
+                             std::to_string(GetParam().storedUnits) + "</TMI><ERR>0</ERR>\r\n"));
     StartGame();
     TheGame().MatchModeChosen();
     StartChallenge();
@@ -401,7 +401,7 @@ TEST_F(UnreadRecordFileTest, ReadableAgainAtTheEndDecidesTheRecord) {
     const std::string better =
         "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:1.0</TMS><TMI>1157</TMI><ERR>0</ERR>\r\n";
     std::filesystem::remove(ScoreFile());
-    WriteBytes(ScoreFile(), Utf8ToGbk(better));
+    WriteBytes(ScoreFile(), Utf8ToGb18030(better));
     StartChallenge();
     ports.clock.Advance(60'000);
     ClearBoard();

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
 
 namespace glossimo::test {
 namespace {

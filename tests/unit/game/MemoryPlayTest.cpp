@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
 
 namespace glossimo::test {
 namespace {

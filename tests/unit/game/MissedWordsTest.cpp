@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo::test {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(MissedWordsTest, ClosingTheGameMidChallengeAddsTheMissedPairs) {
 }
 
 TEST_F(MissedWordsTest, AFinishedChallengeAddsOnlyWhatTheLibraryLacks) {
-    WriteBytes(Root() / "Lib" / "错词本.ini", Utf8ToGbk("old/旧\r\n"));
+    WriteBytes(Root() / "Lib" / "错词本.ini", Utf8ToGb18030("old/旧\r\n"));
     WriteCatalogue({kLibrary, "错词本"});
     StartGame();
     StartChallenge();

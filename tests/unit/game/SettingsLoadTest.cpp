@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "game/Messages.h"
 #include "settings/SettingsCipher.h"
 #include "settings/ZoomSetting.h"
@@ -37,8 +37,8 @@ class SettingsLoadTest : public GameFixture {
 TEST_F(SettingsLoadTest, FirstStartChoosesTheFirstLibraryAndSaysWhatToDoNext) {
     std::filesystem::remove(ConfigFile());
     WriteBytes(Root() / "ScoreList.ini",
-               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
-                         "<ERR>2</ERR>\r\n"));
+               Utf8ToGb18030("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
+                             "<ERR>2</ERR>\r\n"));
     LaunchGame();
     EXPECT_EQ(ports.log.Only({"box:", "info:", "error:"}),
               (Events{"box:info:欢迎！没有找到以前的设置，所有选项都已设为新的默认值。",
@@ -74,7 +74,7 @@ TEST_F(SettingsLoadTest, ChosenZoomIsStoredForTheNextStart) {
 
 TEST_F(SettingsLoadTest, FirstStartWithoutACatalogueChoosesNothing) {
     std::filesystem::remove(ConfigFile());
-    std::filesystem::remove(Root() / "Lib" / GbkFileName(Utf8ToGbk("词库列表.ini")));
+    std::filesystem::remove(Root() / "Lib" / std::filesystem::path(u8"词库列表.ini"));
     LaunchGame();
     EXPECT_EQ(TheGame().CurrentSetup().libraryIndex, -1);
     TheGame().Shutdown();
@@ -241,14 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsLoadTest, StartUpShowsTheSingleLevelRecordOfTheStoredLibrary) {
     WriteBytes(Root() / "ScoreList.ini",
-               Utf8ToGbk("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
-                         "<ERR>2</ERR>\r\n"));
+               Utf8ToGb18030("<LIB>基础</LIB><LEV>单关</LEV><TMS>0:1:2.3</TMS><TMI>1</TMI>"
+                             "<ERR>2</ERR>\r\n"));
     LaunchGame();
     EXPECT_EQ(ports.view.Panel(StatusPanel::Record), "2ERR/0:1:2.3(R)");
 }
 
 TEST_F(SettingsLoadTest, MissingCatalogueIsReportedAndStartUpGoesOn) {
-    std::filesystem::remove(Root() / "Lib" / GbkFileName(Utf8ToGbk("词库列表.ini")));
+    std::filesystem::remove(Root() / "Lib" / std::filesystem::path(u8"词库列表.ini"));
     LaunchGame();
     EXPECT_TRUE(ports.log.Contains("box:error:词库列表文件未找到!"));
     EXPECT_TRUE(TheGame().CurrentSetup().libraries.empty());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo::test {
 namespace {
@@ -28,8 +28,8 @@ TEST_F(SetupControlsTest, MatchModeGoesBackToOneLevelAndPlaysTheSoundLast) {
 
 TEST_F(SetupControlsTest, LevelChoiceSetsTheCountAndShowsItsRecord) {
     WriteBytes(Root() / "ScoreList.ini",
-               Utf8ToGbk("<LIB>基础</LIB><LEV>20关</LEV><TMS>1:0:0.0</TMS><TMI>9</TMI>"
-                         "<ERR>7</ERR>\r\n"));
+               Utf8ToGb18030("<LIB>基础</LIB><LEV>20关</LEV><TMS>1:0:0.0</TMS><TMI>9</TMI>"
+                             "<ERR>7</ERR>\r\n"));
     StartGame();
     TheGame().MatchModeChosen();
     ports.log.Clear();

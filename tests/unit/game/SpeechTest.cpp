@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "common/Gbk.h"
 #include "settings/Settings.h"
 
 namespace glossimo::test {
@@ -215,16 +214,15 @@ TEST_F(SpeechTest, VoiceChosenWithSpeechOffIsKeptSilently) {
     EXPECT_EQ(SavedSettings().voice, "rms");
 }
 
-// Config.ini holds its texts in GBK, the engine names its voices in UTF-8: a voice named in
-// Chinese reaches the engine readable and is stored back byte for byte.
-TEST_F(SpeechTest, VoiceNamedInChineseIsStoredInGbkAndGivenToTheEngineInUtf8) {
-    settings.voice = Utf8ToGbk("女声");
+// A voice named in Chinese reaches the engine readable and is stored back as it was.
+TEST_F(SpeechTest, VoiceNamedInChineseIsGivenToTheEngineAndStoredBack) {
+    settings.voice = QStringLiteral("女声");
     SpeechStoredOn();
     LaunchGame();
     EXPECT_EQ(TheGame().CurrentSetup().options.voice, QStringLiteral("女声"));
     EXPECT_EQ(ports.log.Only({"speech:voice:"}), Events{"speech:voice:女声"});
     TheGame().Shutdown();
-    EXPECT_EQ(SavedSettings().voice, Utf8ToGbk("女声"));
+    EXPECT_EQ(SavedSettings().voice, QStringLiteral("女声"));
 }
 
 // A stored voice that is gone is the engine's affair: the setting stays as the player left it.

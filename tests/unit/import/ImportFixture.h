@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Gbk.h"
 #include "library/WordLibrary.h"
 #include "library/import/WordImport.h"
 

@@ -4,7 +4,7 @@
 
 #include "ImportFixture.h"
 #include "TempFolder.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 namespace glossimo {
 namespace {
@@ -21,7 +21,7 @@ class LibraryImportTest : public test::TempFolderTest {
 
     void SetUp() override {
         std::filesystem::create_directories(Lib());
-        WriteBytes(Catalogue(), Utf8ToGbk("基础\r\n"));
+        WriteBytes(Catalogue(), Utf8ToGb18030("基础\r\n"));
     }
 
     ImportOutcome Import(const char* fixture, const char* utf8Name = "") {
@@ -42,15 +42,15 @@ TEST_F(LibraryImportTest, WritesGbkLibraryLinesAndAppendsTheNameOnce) {
     EXPECT_EQ(outcome.pairs, 4);
     EXPECT_EQ(
         ReadBytes(LibFile("csv-quoted")),
-        Utf8ToGbk("well, well/好吧\r\nsay \"hi\"/打招呼\r\nline/第一行 第二行\r\ntree/树\r\n"));
-    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\ncsv-quoted\r\n"));
+        Utf8ToGb18030("well, well/好吧\r\nsay \"hi\"/打招呼\r\nline/第一行 第二行\r\ntree/树\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\ncsv-quoted\r\n"));
 }
 
 TEST_F(LibraryImportTest, CharactersOutsideGbkAreWrittenAsGb18030AndLoadBack) {
     ASSERT_EQ(Import("own-utf8-bom.txt", "IPA").status, Status::Imported);
     const std::string bytes = ReadBytes(LibFile("IPA"));
     EXPECT_FALSE(IsCleanGbk(bytes));
-    EXPECT_EQ(GbkToUnicode(bytes).toStdString(),
+    EXPECT_EQ(DecodeGb18030(bytes).toStdString(),
               "schwa/中央元音 ə\r\nship/船 ʃɪp\r\nsing/唱 sɪŋ\r\n");
     const auto lines = LoadWordLibrary(Lib(), QStringLiteral("IPA"));
     ASSERT_TRUE(lines.has_value());
@@ -59,18 +59,18 @@ TEST_F(LibraryImportTest, CharactersOutsideGbkAreWrittenAsGb18030AndLoadBack) {
 
 TEST_F(LibraryImportTest, AnExistingNameIsNeverReplaced) {
     WriteBytes(LibFile("words"), "old/旧\r\n");
-    WriteBytes(Catalogue(), Utf8ToGbk("基础\r\nwords (2)\r\n"));
+    WriteBytes(Catalogue(), Utf8ToGb18030("基础\r\nwords (2)\r\n"));
     const ImportOutcome outcome = ImportLibrary(Lib(), Source("words.txt", "new/新\n"), {});
     EXPECT_EQ(outcome.library, QStringLiteral("words (3)"));
     EXPECT_EQ(ReadBytes(LibFile("words")), "old/旧\r\n");
-    EXPECT_EQ(ReadBytes(LibFile("words (3)")), Utf8ToGbk("new/新\r\n"));
+    EXPECT_EQ(ReadBytes(LibFile("words (3)")), Utf8ToGb18030("new/新\r\n"));
     EXPECT_EQ(ImportLibrary(Lib(), Source("words.txt", "new/新\n"), {}).library,
               QStringLiteral("words (4)"));
 }
 
 TEST_F(LibraryImportTest, TheCatalogueNameIsTaken) {
     EXPECT_EQ(Import("own-gbk.txt", "词库列表").library, QStringLiteral("词库列表 (2)"));
-    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n词库列表 (2)\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n词库列表 (2)\r\n"));
 }
 
 TEST_F(LibraryImportTest, AUtf8CatalogueStaysUtf8) {
@@ -94,14 +94,14 @@ TEST_F(LibraryImportTest, AFileWithoutPairsWritesNothing) {
     EXPECT_EQ(outcome.status, Status::NoPairs);
     EXPECT_EQ(outcome.skipped.size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(LibFile("gaps")));
-    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n"));
 }
 
 TEST_F(LibraryImportTest, AnUnreadableFileWritesNothing) {
     for (const std::filesystem::path& source : {Root() / "missing.csv", Root()}) {
         EXPECT_EQ(ImportLibrary(Lib(), source, {}).status, Status::Unreadable) << source;
     }
-    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n"));
 }
 
 TEST_F(LibraryImportTest, AFileWhereTheLibraryFolderShouldBeFailsWithTheReason) {
@@ -196,7 +196,7 @@ TEST_F(LibraryImportTest, ARefusedFileWritesNothing) {
     EXPECT_EQ(outcome.status, Status::Refused);
     EXPECT_EQ(outcome.refusal, Refusal::Archive);
     EXPECT_FALSE(std::filesystem::exists(LibFile("list")));
-    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n"));
 }
 
 // Files past the limits are refused before they cost time or memory.
@@ -207,7 +207,7 @@ TEST_F(LibraryImportTest, FilesPastTheLimitsAreRefused) {
     std::string many;
     for (size_t i = 0; i <= kImportPairsLimit; ++i) many += "w" + std::to_string(i) + "/m\n";
     EXPECT_EQ(ImportLibrary(Lib(), Source("many.txt", many), {}).refusal, Refusal::TooManyPairs);
-    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGbk("基础\r\n"));
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n"));
 }
 
 struct NameCase {

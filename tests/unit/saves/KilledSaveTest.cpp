@@ -11,7 +11,7 @@
 #include "SaveKiller.h"
 #include "TempFolder.h"
 #include "common/FileIo.h"
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 #include "library/Catalogue.h"
 #include "library/WordLibrary.h"
 #include "records/HistoryFile.h"
@@ -53,7 +53,7 @@ LineList ManyLines(std::string_view prefix) {
 // The same lines as text, for the owners that take text.
 QStringList ManyTextLines(std::string_view prefix) {
     QStringList lines;
-    for (const std::string& line : ManyLines(prefix)) lines.append(GbkToUnicode(line));
+    for (const std::string& line : ManyLines(prefix)) lines.append(DecodeGb18030(line));
     return lines;
 }
 

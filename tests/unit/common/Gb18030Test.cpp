@@ -1,4 +1,4 @@
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,25 @@ const std::string kStudyModeGbk = "\xD1\xA7\xCF\xB0\xC4\xA3\xCA\xBD";
 const QString kStudyMode = QString::fromUtf8("学习模式");
 
 TEST(GbkTest, ConvertsBothWays) {
-    EXPECT_EQ(Utf8ToGbk("学习模式"), kStudyModeGbk);
-    EXPECT_EQ(UnicodeToGbk(kStudyMode), kStudyModeGbk);
-    EXPECT_EQ(GbkToUnicode(kStudyModeGbk), kStudyMode);
+    EXPECT_EQ(Utf8ToGb18030("学习模式"), kStudyModeGbk);
+    EXPECT_EQ(EncodeGb18030(kStudyMode), kStudyModeGbk);
+    EXPECT_EQ(DecodeGb18030(kStudyModeGbk), kStudyMode);
     EXPECT_TRUE(IsCleanGbk(kStudyModeGbk));
 }
 
 TEST(GbkTest, AsciiIsUnchanged) {
-    EXPECT_EQ(Utf8ToGbk("look after sb/"), "look after sb/");
-    EXPECT_EQ(GbkToUnicode("look after sb/"), QString("look after sb/"));
+    EXPECT_EQ(Utf8ToGb18030("look after sb/"), "look after sb/");
+    EXPECT_EQ(DecodeGb18030("look after sb/"), QString("look after sb/"));
 }
 
 TEST(GbkTest, CharacterGbkLacksGetsItsFourByteSequence) {
-    const std::string hangul = Utf8ToGbk(
+    const std::string hangul = Utf8ToGb18030(
         "a\xED\x95\x9C"
         "b");
     EXPECT_EQ(hangul,
               "a\x83\x36\x84\x33"
               "b");
-    EXPECT_EQ(GbkToUnicode(hangul).toStdString(),
+    EXPECT_EQ(DecodeGb18030(hangul).toStdString(),
               "a\xED\x95\x9C"
               "b");
     EXPECT_FALSE(IsCleanGbk(hangul));
@@ -38,20 +38,20 @@ TEST(GbkTest, CharacterGbkLacksGetsItsFourByteSequence) {
 
 TEST(GbkTest, IpaTraditionalAndAccentedLettersSurvive) {
     const std::string text = "ə æ ʃ ŋ ː 書 café";
-    EXPECT_EQ(GbkToUnicode(Utf8ToGbk(text)).toStdString(), text);
+    EXPECT_EQ(DecodeGb18030(Utf8ToGb18030(text)).toStdString(), text);
 }
 
 // Code page 936 gives single bytes a meaning that GB18030 lacks; they show as before.
 TEST(GbkTest, BytesOnlyGbkKnowsShowAsGbk) {
-    EXPECT_EQ(GbkToUnicode("\x80"), QString::fromUtf8("€"));
-    EXPECT_EQ(GbkToUnicode("a\x80\xD1\xA7"), QString::fromUtf8("a€学"));
+    EXPECT_EQ(DecodeGb18030("\x80"), QString::fromUtf8("€"));
+    EXPECT_EQ(DecodeGb18030("a\x80\xD1\xA7"), QString::fromUtf8("a€学"));
 }
 
 // One bad byte spoils only itself: the characters around it, four-byte sequences included,
 // are still read as GB18030, never as code page 936 pairs.
 TEST(GbkTest, ABadByteLeavesTheRestOfTheTextAlone) {
-    const std::string schwa = Utf8ToGbk("ə");
-    EXPECT_EQ(GbkToUnicode("ship/" + schwa + "\x80" + schwa + "\xD1"),
+    const std::string schwa = Utf8ToGb18030("ə");
+    EXPECT_EQ(DecodeGb18030("ship/" + schwa + "\x80" + schwa + "\xD1"),
               QString::fromUtf8("ship/ə€ə\uFFFD"));
 }
 
@@ -64,7 +64,7 @@ struct InvalidCase {
 class InvalidGbkTest : public ::testing::TestWithParam<InvalidCase> {};
 
 TEST_P(InvalidGbkTest, ShowsAReplacementAndDropsNothing) {
-    EXPECT_EQ(GbkToUnicode(GetParam().gbk), GetParam().shown);
+    EXPECT_EQ(DecodeGb18030(GetParam().gbk), GetParam().shown);
     EXPECT_FALSE(IsCleanGbk(GetParam().gbk));
 }
 
@@ -124,12 +124,6 @@ TEST_F(GbkFileTest, InvalidBytesAreSavedAndLoadedUnchanged) {
     ASSERT_TRUE(SaveLines(file, lines));
     EXPECT_EQ(ReadBytes(file), lines[0] + "\r\n" + lines[1] + "\r\n");
     EXPECT_EQ(LoadLines(file), lines);
-}
-
-TEST(GbkFileNameTest, NamesTheFileInUtf8) {
-    EXPECT_EQ(GbkFileName("\xC1\xD9\xCA\xB1\xB4\xCA\xBF\xE2"), std::filesystem::path(u8"临时词库"));
-    EXPECT_EQ(GbkFileName("daily words"), std::filesystem::path("daily words"));
-    EXPECT_EQ(GbkFileName("").native(), "");
 }
 
 }  // namespace

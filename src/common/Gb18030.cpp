@@ -1,4 +1,4 @@
-#include "common/Gbk.h"
+#include "common/Gb18030.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -34,7 +34,7 @@ QByteArray Encode(const QString& text, const char* codec, bool* ok) {
 }
 }  // namespace
 
-QString GbkToUnicode(std::string_view gbk) {
+QString DecodeGb18030(std::string_view gbk) {
     bool ok = false;
     QString text = Decode(gbk, kGb18030, &ok);
     if (ok) return text;
@@ -50,18 +50,18 @@ QString GbkToUnicode(std::string_view gbk) {
     return text;
 }
 
-std::string UnicodeToGbk(const QString& text) {
+std::string EncodeGb18030(const QString& text) {
     return Encode(text, kGb18030, nullptr).toStdString();
 }
 
-std::string Utf8ToGbk(std::string_view utf8) {
-    return UnicodeToGbk(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+std::string Utf8ToGb18030(std::string_view utf8) {
+    return EncodeGb18030(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 QString CutToEncodedSize(const QString& text, std::size_t maxBytes) {
-    const std::string bytes = UnicodeToGbk(text);
+    const std::string bytes = EncodeGb18030(text);
     if (bytes.size() <= maxBytes) return text;
-    return GbkToUnicode(CutAtCharacter(bytes, maxBytes));
+    return DecodeGb18030(CutAtCharacter(bytes, maxBytes));
 }
 
 bool IsCleanGbk(std::string_view gbk) {
@@ -69,10 +69,6 @@ bool IsCleanGbk(std::string_view gbk) {
     bool encoded = false;
     const QByteArray back = Encode(Decode(gbk, kGbk, &decoded), kGbk, &encoded);
     return decoded && encoded && back == View(gbk);
-}
-
-std::filesystem::path GbkFileName(std::string_view gbk) {
-    return std::filesystem::path(GbkToUnicode(gbk).toStdString());
 }
 
 }  // namespace glossimo
