@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kMaxMeaningBytes = 1000;
 }  // namespace
 
-// The limit is in bytes of the core text, as the library files have always been cut: a
+// The limit is in GB18030 bytes, as the library files have always been cut: a
 // Chinese character counts two, a character GBK lacks (an IPA sign) four. The cut splits no
 // character, so no half character spoils the end of the meaning.
 // A "/" before the first "[" marks a line already in library form whose meaning holds a

@@ -45,7 +45,7 @@ struct SkippedLine {
     friend bool operator==(const SkippedLine&, const SkippedLine&) = default;
 };
 
-// What an outside file yields: word/meaning pairs in core text, word first, and the entries
+// What an outside file yields: word/meaning pairs as text, word first, and the entries
 // that gave no pair.
 struct ImportedWords {
     std::vector<WordPair> pairs;
