@@ -17,14 +17,6 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
-std::string CharToSpace(std::string_view text, char ch) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c == ch) c = ' ';
-    }
-    return result;
-}
-
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     // from_chars takes a minus sign but no plus sign; a plus may only stand alone before digits.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);

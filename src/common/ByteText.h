@@ -12,9 +12,6 @@ namespace glossimo {
 // Removes leading and trailing bytes of value 32 or less (spaces and control characters).
 std::string Trim(std::string_view text);
 
-// A copy of text in which every byte equal to ch is a space.
-std::string CharToSpace(std::string_view text, char ch);
-
 // A 32-bit whole number written in decimal, with an optional sign, as counters and settings are
 // stored; nothing for any other text (spaces, fractions, out of range).
 std::optional<std::int32_t> ParseInt32(std::string_view text);

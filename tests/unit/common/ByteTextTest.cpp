@@ -33,11 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TrimCase{"GbkKept", " \xD1\xA7\xCF\xB0 ", "\xD1\xA7\xCF\xB0"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(CharToSpaceTest, ReplacesEveryOccurrence) {
-    EXPECT_EQ(CharToSpace("look_after_sb_", '_'), "look after sb ");
-    EXPECT_EQ(CharToSpace("none", '_'), "none");
-}
-
 struct DecimalCase {
     const char* name;
     std::string text;
