@@ -55,15 +55,26 @@ LineKind KindOf(std::string_view line) {
     return IsValidGb18030(line) ? LineKind::Gbk : LineKind::Undecodable;
 }
 
-// The file's lines with their breaks, so that joining them gives the bytes back.
+// The file's lines with their breaks (CR LF, CR or LF, as SplitLines splits), so that joining
+// them gives the bytes back.
 std::vector<std::string_view> RawLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     for (size_t start = 0; start < bytes.size();) {
-        const size_t end = std::min(bytes.find('\n', start), bytes.size() - 1) + 1;
+        size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size() - 1) + 1;
+        if (bytes[end - 1] == '\r' && end < bytes.size() && bytes[end] == '\n') ++end;
         lines.push_back(bytes.substr(start, end - start));
         start = end;
     }
     return lines;
+}
+
+std::string_view WithoutBreak(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    return line;
+}
+
+QString DecodeLine(std::string_view bytes, bool utf8) {
+    return utf8 ? QString::fromUtf8(bytes.data(), std::ssize(bytes)) : DecodeGb18030(bytes);
 }
 
 std::string FromUtf8(std::string_view bytes) {
@@ -77,6 +88,12 @@ std::string_view WithoutBom(std::string_view bytes) {
 
 bool IsUtf8(TextEncoding encoding) {
     return encoding != TextEncoding::Gbk;
+}
+
+// A UTF-8 line is read as UTF-8 and a GBK line as GBK, whatever the file's encoding; a line that
+// fits both, or neither, follows the file.
+bool ReadsAsUtf8(LineKind kind, TextEncoding fileEncoding) {
+    return kind == LineKind::Utf8 || (kind != LineKind::Gbk && IsUtf8(fileEncoding));
 }
 
 // Decodes the file line by line, as DecodeText describes: `append` gets each line, whether it
@@ -93,8 +110,7 @@ void DecodeLines(std::string_view fileBytes, Decoded& decoded, const Append& app
         if ((kind == LineKind::Utf8 && !utf8File) || (kind == LineKind::Gbk && utf8File)) {
             decoded.otherEncodingLines.push_back(number);
         }
-        append(lines[i], kind == LineKind::Utf8 || (kind != LineKind::Gbk && utf8File),
-               kind != LineKind::Undecodable);
+        append(lines[i], ReadsAsUtf8(kind, decoded.encoding), kind != LineKind::Undecodable);
     }
 }
 }  // namespace
@@ -134,8 +150,7 @@ DecodedPlainText DecodePlainText(std::string_view fileBytes) {
     bool runUtf8 = false;
     const auto flush = [&decoded, &run, &runUtf8] {
         if (run.empty()) return;
-        decoded.text +=
-            runUtf8 ? QString::fromUtf8(run.data(), std::ssize(run)) : DecodeGb18030(run);
+        decoded.text += DecodeLine(run, runUtf8);
         run = {};
     };
     DecodeLines(fileBytes, decoded, [&](std::string_view line, bool utf8, bool valid) {
@@ -174,17 +189,61 @@ bool SaveTextLines(const std::filesystem::path& path, const LineList& lines,
     return WriteFileAtomically(path, ToFileBytes(JoinLines(lines), encoding));
 }
 
-std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path) {
-    const std::optional<TextLines> text = LoadTextLines(path);
-    if (!text) return std::nullopt;
-    TextDocument document;
-    document.encoding = text->encoding;
-    for (const std::string& line : text->lines) {
-        const QString decoded = DecodeGb18030(line);
-        document.lines.append(decoded);
-        document.readBytes.insert(decoded, line);
-    }
+TextDocument TextDocument::FromTexts(const QStringList& texts, TextEncoding encoding) {
+    TextDocument document{{}, encoding};
+    document.lines.reserve(texts.size());
+    for (const QString& text : texts) document.lines.append(TextLine{text, {}});
     return document;
+}
+
+QStringList TextDocument::Texts() const {
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const TextLine& line : lines) texts.append(line.text);
+    return texts;
+}
+
+namespace {
+// The document's lines in a file of the bytes given, decoded as DecodePlainText decodes them.
+TextDocument DecodeDocument(std::string_view fileBytes) {
+    DecodedText judged{{}, DetectEncoding(fileBytes), {}, {}};
+    TextDocument document{{}, judged.encoding};
+    DecodeLines(fileBytes, judged, [&document](std::string_view line, bool utf8, bool) {
+        const std::string_view bytes = WithoutBreak(line);
+        document.lines.append(
+            TextLine{DecodeLine(bytes, utf8), QByteArray(bytes.data(), std::ssize(bytes))});
+    });
+    return document;
+}
+
+// The line's bytes as read while they still decode to its text; otherwise its text encoded.
+std::string LineBytes(const TextLine& line, TextEncoding encoding) {
+    const std::string_view read(line.bytes.constData(), static_cast<size_t>(line.bytes.size()));
+    if (!line.bytes.isEmpty() &&
+        DecodeLine(read, ReadsAsUtf8(KindOf(read), encoding)) == line.text) {
+        return std::string(read);
+    }
+    return IsUtf8(encoding) ? line.text.toUtf8().toStdString() : EncodeGb18030(line.text);
+}
+
+std::string DocumentBytes(const TextDocument& document, TextEncoding encoding) {
+    std::string bytes = encoding == TextEncoding::Utf8WithBom ? std::string(kUtf8Bom) : "";
+    for (const TextLine& line : document.lines) bytes += LineBytes(line, encoding) + "\r\n";
+    return bytes;
+}
+
+bool ReadsBackAs(std::string_view bytes, const TextDocument& document) {
+    const TextDocument reread = DecodeDocument(bytes);
+    return std::equal(reread.lines.begin(), reread.lines.end(), document.lines.begin(),
+                      document.lines.end(),
+                      [](const TextLine& a, const TextLine& b) { return a.text == b.text; });
+}
+}  // namespace
+
+std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return DecodeDocument(*bytes);
 }
 
 std::optional<QStringList> LoadTextOnly(const std::filesystem::path& path) {
@@ -194,13 +253,12 @@ std::optional<QStringList> LoadTextOnly(const std::filesystem::path& path) {
 }
 
 bool SaveTextDocument(const std::filesystem::path& path, const TextDocument& document) {
-    LineList lines;
-    lines.reserve(static_cast<std::size_t>(document.lines.size()));
-    for (const QString& line : document.lines) {
-        const auto read = document.readBytes.constFind(line);
-        lines.push_back(read != document.readBytes.cend() ? *read : EncodeGb18030(line));
+    std::string bytes = DocumentBytes(document, document.encoding);
+    if (!ReadsBackAs(bytes, document)) {
+        TextDocument anew = TextDocument::FromTexts(document.Texts(), TextEncoding::Utf8WithBom);
+        bytes = DocumentBytes(anew, anew.encoding);
     }
-    return SaveTextLines(path, lines, document.encoding);
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace glossimo

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -72,13 +73,24 @@ std::optional<TextLines> LoadTextLines(const std::filesystem::path& path);
 // Every line followed by CR LF, in `encoding`, replacing the file atomically; false on failure.
 bool SaveTextLines(const std::filesystem::path& path, const LineList& lines, TextEncoding encoding);
 
-// A text file's lines as text, decoded as LoadTextLines reads them. Each line keeps the bytes
-// it was read from, so that SaveTextDocument writes an unchanged line back byte for byte, even
-// one whose bytes decode to a replacement character.
+// One line of a text file: its text, and the bytes it was read from, without the line break.
+// A rewrite writes those bytes back as long as they still decode to the text, so a line left
+// alone keeps them, even bytes that decode to a replacement character, or a GBK line in a
+// UTF-8 file; a line whose text was changed, or that was never read, is encoded anew.
+struct TextLine {
+    QString text;
+    QByteArray bytes;
+};
+
+// A text file's lines as text, decoded line by line as DecodePlainText decodes them, each
+// line keeping its own bytes.
 struct TextDocument {
-    QStringList lines;
+    QList<TextLine> lines;
     TextEncoding encoding = TextEncoding::Gbk;
-    QHash<QString, std::string> readBytes;  // core text of each line as read, by its text
+
+    // A document of new lines, read from nowhere: every line is encoded when it is saved.
+    static TextDocument FromTexts(const QStringList& texts, TextEncoding encoding);
+    QStringList Texts() const;
 };
 
 // Nothing when the file cannot be read.
@@ -88,8 +100,11 @@ std::optional<TextDocument> LoadTextDocument(const std::filesystem::path& path);
 // only read, such as a word library dealt from. Nothing when the file cannot be read.
 std::optional<QStringList> LoadTextOnly(const std::filesystem::path& path);
 
-// As SaveTextLines: a line still holding the text it was read with is written as it was read,
-// any other line encoded anew.
+// Every line followed by CR LF, in the document's encoding, replacing the file atomically;
+// false on failure. Each line is written as TextLine says. When the bytes would not read back
+// as the same lines (GBK bytes that happen to read as UTF-8, UTF-8 without BOM that reads as
+// GBK; see DetectEncoding), every line is written anew as UTF-8 with a BOM instead, which
+// always reads back as written.
 bool SaveTextDocument(const std::filesystem::path& path, const TextDocument& document);
 
 }  // namespace glossimo

@@ -10,8 +10,6 @@
 
 namespace glossimo {
 namespace {
-const QStringList kNoNames;
-
 enum class NameState { Free, Taken, Unknown };
 }  // namespace
 
@@ -43,13 +41,13 @@ bool Catalogue::Refresh() {
     return Reload();
 }
 
-const QStringList& Catalogue::Names() const {
-    return text_ ? text_->lines : kNoNames;
+QStringList Catalogue::Names() const {
+    return text_ ? text_->Texts() : QStringList();
 }
 
 std::optional<int> Catalogue::Find(const QString& name) const {
     const QString wanted = TrimPlain(name);
-    const QStringList& names = Names();
+    const QStringList names = Names();
     for (auto at = names.size() - 1; at >= 0; --at) {
         if (TrimPlain(names[at]) == wanted) return static_cast<int>(at);
     }
@@ -90,7 +88,7 @@ bool Catalogue::Add(const QString& name) {
     if (PresentButUnreadable(file, text_)) return false;
     if (Find(name)) return true;
     TextDocument changed = text_.value_or(TextDocument{});
-    changed.lines.append(name);
+    changed.lines.append(TextLine{name, {}});
     if (!SaveTextDocument(file, changed)) return false;
     readStamp_ = CurrentStamp();
     text_ = std::move(changed);

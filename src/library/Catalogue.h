@@ -27,7 +27,7 @@ class Catalogue {
     // Reads the file unless the last read succeeded and the file has not changed since.
     bool Refresh();
     // The names of the last read that succeeded; empty when it failed.
-    const QStringList& Names() const;
+    QStringList Names() const;
 
     // The index of the last line naming `name` (surrounding spaces aside); nothing when none.
     std::optional<int> Find(const QString& name) const;

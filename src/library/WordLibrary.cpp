@@ -53,10 +53,8 @@ QString TemporaryLibraryName() {
 
 // A document read from nowhere: every line is encoded anew, as GBK where it can be.
 bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const QStringList& lines) {
-    TextDocument document;
-    document.lines = lines;
-    document.encoding = TextEncoding::Gbk;
-    return SaveTextDocument(libFolder / kTemporaryLibraryFile, document);
+    return SaveTextDocument(libFolder / kTemporaryLibraryFile,
+                            TextDocument::FromTexts(lines, TextEncoding::Gbk));
 }
 
 }  // namespace glossimo

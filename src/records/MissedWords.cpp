@@ -9,22 +9,23 @@
 
 namespace glossimo {
 namespace {
-int AddMissing(QStringList& lines, const QStringList& missed) {
-    QSet<QString> present(lines.begin(), lines.end());
+int AddMissing(QList<TextLine>& lines, const QStringList& missed) {
+    QSet<QString> present;
+    for (const TextLine& line : lines) present.insert(line.text);
     int added = 0;
     for (const QString& line : missed) {
         if (present.contains(line)) continue;
         present.insert(line);
-        lines.append(line);
+        lines.append(TextLine{line, {}});
         ++added;
     }
     return added;
 }
 
-int RemoveLearnt(QStringList& lines, const QStringList& learnt) {
+int RemoveLearnt(QList<TextLine>& lines, const QStringList& learnt) {
     const QSet<QString> gone(learnt.begin(), learnt.end());
     return static_cast<int>(
-        lines.removeIf([&](const QString& line) { return gone.contains(line); }));
+        lines.removeIf([&](const TextLine& line) { return gone.contains(line.text); }));
 }
 }  // namespace
 

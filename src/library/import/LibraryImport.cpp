@@ -23,7 +23,7 @@ bool WriteLibrary(Catalogue& catalogue, const QString& name, const QStringList& 
     std::error_code error;
     std::filesystem::create_directories(catalogue.LibraryFolder(), error);
     const std::filesystem::path file = *LibraryFilePath(catalogue.LibraryFolder(), name);
-    if (!SaveTextDocument(file, TextDocument{lines, TextEncoding::Gbk, {}})) return false;
+    if (!SaveTextDocument(file, TextDocument::FromTexts(lines, TextEncoding::Gbk))) return false;
     if (catalogue.Add(name)) return true;
     std::filesystem::remove(file, error);
     return false;

@@ -204,7 +204,7 @@ TEST_P(LoadTextOnlyTest, GivesTheLinesOfTheDocument) {
     const std::optional<TextDocument> document = LoadTextDocument(file);
     ASSERT_TRUE(lines.has_value());
     ASSERT_TRUE(document.has_value());
-    EXPECT_EQ(*lines, document->lines);
+    EXPECT_EQ(*lines, document->Texts());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,6 +218,48 @@ INSTANTIATE_TEST_SUITE_P(
                       OnlyReadCase{"StrayBytes", "a/甲\nb/\x80\xFF\nc/丙\n"},
                       OnlyReadCase{"OutsideGbk", "schwa/\x81\x30\x8B\x33\r\n"},
                       OnlyReadCase{"Empty", ""}),
+    [](const auto& info) { return info.param.name; });
+
+// A rewrite gives back each line left alone byte for byte, by its place in the file, whatever
+// its bytes decode to; lines removed take their bytes with them, and a new line is encoded in
+// the file's encoding.
+struct KeptBytesCase {
+    const char* name;
+    std::string bytes;    // every line ends in CR LF
+    std::string newLine;  // "new/新" as the file's encoding writes it
+};
+
+class KeptBytesTest : public test::TempFolderTest,
+                      public ::testing::WithParamInterface<KeptBytesCase> {
+  protected:
+    std::filesystem::path File() const { return Root() / "lines.ini"; }
+};
+
+TEST_P(KeptBytesTest, LinesLeftAloneKeepTheirBytes) {
+    WriteBytes(File(), GetParam().bytes);
+    std::optional<TextDocument> document = LoadTextDocument(File());
+    ASSERT_TRUE(document.has_value());
+    ASSERT_TRUE(SaveTextDocument(File(), *document));
+    EXPECT_EQ(ReadBytes(File()), GetParam().bytes);
+
+    const std::string first = GetParam().bytes.substr(0, GetParam().bytes.find("\r\n") + 2);
+    document->lines.removeFirst();
+    document->lines.append(TextLine{QStringLiteral("new/新"), {}});
+    ASSERT_TRUE(SaveTextDocument(File(), *document));
+    EXPECT_EQ(ReadBytes(File()),
+              GetParam().bytes.substr(first.size()) + GetParam().newLine + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeptBytesTest,
+    ::testing::Values(
+        KeptBytesCase{"GbkLinesThatDecodeAlike",
+                      "apple/\xC6\xBB\xB9\xFB\r\n\xB4\xCA\xBF\xE2\x81\r\n\xB4\xCA\xBF\xE2\x82\r\n",
+                      "new/\xD0\xC2"},
+        KeptBytesCase{"Utf8WithAStrayByte", "Unit 1/第一单元\r\nUnit\xFF\r\nUnit 2/第二单元\r\n",
+                      "new/新"},
+        KeptBytesCase{"GbkLineInAUtf8File",
+                      "apple/苹果\r\nbanana/\xCF\xE3\xBD\xB6\r\ncherry/樱桃\r\n", "new/新"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LoadTextOnly, NothingForAMissingFile) {
