@@ -43,7 +43,10 @@ bool IsPresent(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     QSaveFile file(ToQtPath(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered, so that every failing write is seen here: a buffered QSaveFile (Qt 6.4) that
+    // fails only when commit() flushes its buffer says nothing and renames the short file over
+    // the real one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         file.cancelWriting();

@@ -1,10 +1,8 @@
 #include "common/FileIo.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "FullDisk.h"
 #include "TempFolder.h"
 
 namespace glossimo {
@@ -66,39 +64,24 @@ TEST_F(FileIoTest, WriteBelowARegularFileFails) {
     EXPECT_EQ(ReadBytes(File()), kOldContent);
 }
 
-// Lowers the largest file this process may write, so that even root meets a failing write.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+// A write that fails is reported, whether it fails at once or only when the last bytes leave
+// a buffer, and the old file stays whole.
+class FailedWriteTest : public FileIoTest, public ::testing::WithParamInterface<size_t> {};
 
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
-
-TEST_F(FileIoTest, FailedWriteLeavesTheOldFileWholeAndNoLeftovers) {
+TEST_P(FailedWriteTest, LeavesTheOldFileWholeAndNoLeftovers) {
     WriteBytes(File(), kOldContent);
     bool written = true;
     {
-        const FileSizeLimit limit(1024);
-        written = WriteFileAtomically(File(), std::string(64 * 1024, 'x'));
+        const test::FileSizeLimit limit(kOldContent.size() + 1);
+        written = WriteFileAtomically(File(), std::string(GetParam(), 'x'));
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(File()), kOldContent);
     EXPECT_EQ(EntriesInRoot(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FailedWriteTest, ::testing::Values(100, 64 * 1024),
+                         [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
 
 TEST_F(FileIoTest, SavedLinesEndWithCrLfAndLoadBack) {
     const LineList lines = {"a/1", "", " b "};
