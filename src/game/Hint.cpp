@@ -28,6 +28,7 @@ void ShowPartner(GameContext& game, int partner) {
     state.hintedPair = CellPair{state.selectedCell, partner};
     ++state.errorCount;
     ShowErrors(game);
+    ShowAccuracy(game);
     SetHintsUsed(game, state.hintsUsed + 1);
     ClearSelection(game);
 }
