@@ -1,6 +1,7 @@
 #include "records/HistoryFigures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace glossimo {
 namespace {
@@ -40,10 +41,18 @@ std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, const QStrin
     return chosen;
 }
 
-std::vector<HistoryRow> OldestFirst(std::vector<HistoryRow> rows) {
+std::vector<HistoryRow> OldestFirst(std::vector<HistoryRow> rows, const QString& now) {
     // ISO 8601 local times of one fixed width sort as text in time order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const HistoryRow& a, const HistoryRow& b) { return a.when < b.when; });
+    std::vector<std::pair<QString, HistoryRow>> dated;
+    dated.reserve(rows.size());
+    QString previous;
+    for (HistoryRow& row : rows) {
+        if (row.when <= now) previous = row.when;
+        dated.emplace_back(previous, std::move(row));
+    }
+    std::stable_sort(dated.begin(), dated.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = std::move(dated[i].second);
     return rows;
 }
 

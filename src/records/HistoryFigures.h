@@ -28,7 +28,10 @@ QStringList LibrariesPlayed(const std::vector<HistoryRow>& rows);
 // The rows of one library; an empty name keeps every row.
 std::vector<HistoryRow> RowsOf(const std::vector<HistoryRow>& rows, const QString& library);
 
-// Oldest first by date and time; rows of the same second keep their file order.
-std::vector<HistoryRow> OldestFirst(std::vector<HistoryRow> rows);
+// Oldest first by date and time; rows of the same second keep their file order. A row dated
+// after `now` (written while the clock was ahead) counts as dated like the row the file holds
+// before it, so that it stays where it was played instead of ahead of every game played after
+// it. `now` is a local time as HistoryRow::when holds it.
+std::vector<HistoryRow> OldestFirst(std::vector<HistoryRow> rows, const QString& now);
 
 }  // namespace glossimo

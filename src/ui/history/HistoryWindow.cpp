@@ -1,6 +1,7 @@
 #include "ui/history/HistoryWindow.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
@@ -28,7 +29,8 @@ const QString kNoHistory = QStringLiteral(
 
 HistoryWindow::HistoryWindow(const std::filesystem::path& historyFile, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      rows_(OldestFirst(ReadHistory(historyFile).rows)),
+      rows_(OldestFirst(ReadHistory(historyFile).rows,
+                        QDateTime::currentDateTime().toString(Qt::ISODate))),
       libraryChoice_(new QComboBox(this)),
       note_(new QLabel(this)),
       chart_(new HistoryChart(this)),

@@ -46,7 +46,22 @@ TEST(HistoryFiguresTest, RowsOfOneLibraryOrAll) {
 }
 
 TEST(HistoryFiguresTest, OldestFirstKeepsFileOrderWithinASecond) {
-    EXPECT_EQ(OldestFirst(kRows), (std::vector<HistoryRow>{kRows[1], kRows[0], kRows[2]}));
+    EXPECT_EQ(OldestFirst(kRows, "2026-12-14T00:00:00"),
+              (std::vector<HistoryRow>{kRows[1], kRows[0], kRows[2]}));
+}
+
+// Rows written while the clock was ahead stay after the row before them, whatever their date.
+TEST(HistoryFiguresTest, RowsDatedInTheFutureStayWhereTheyWerePlayed) {
+    const std::vector<HistoryRow> rows = {
+        Row("2099-01-01T08:00:00", "ahead first", 1, 1),
+        Row("2026-03-01T08:00:00", "A", 1, 1),
+        Row("2099-01-01T08:00:00", "ahead", 1, 1),
+        Row("2030-01-01T08:00:00", "ahead again", 1, 1),
+        Row("2026-03-03T08:00:00", "later", 1, 1),
+        Row("2026-03-02T08:00:00", "earlier", 1, 1),
+    };
+    EXPECT_EQ(OldestFirst(rows, "2026-12-14T00:00:00"),
+              (std::vector<HistoryRow>{rows[0], rows[1], rows[2], rows[3], rows[5], rows[4]}));
 }
 
 }  // namespace
