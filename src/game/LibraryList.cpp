@@ -1,5 +1,6 @@
 #include "game/LibraryList.h"
 
+#include "game/Messages.h"
 #include "game/SetupControls.h"
 #include "game/StatusPanels.h"
 
@@ -19,7 +20,11 @@ void ReloadLibraryList(GameContext& game) {
 }
 
 void AddToLibraryList(GameContext& game, const QString& name) {
-    if (game.catalogue.Add(name)) ShowLibraryList(game);
+    if (game.catalogue.Add(name)) {
+        ShowLibraryList(game);
+    } else {
+        game.ShowError(Texts().catalogueSaveFailed.arg(name));
+    }
 }
 
 }  // namespace glossimo

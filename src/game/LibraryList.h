@@ -18,7 +18,7 @@ void ShowLibraryList(GameContext& game, std::optional<QString> select = std::nul
 void ReloadLibraryList(GameContext& game);
 
 // Puts a library the game wrote itself on the catalogue, once, and shows it, so that its
-// words can be played at once.
+// words can be played at once; says so in the message area when the catalogue cannot be written.
 void AddToLibraryList(GameContext& game, const QString& name);
 
 }  // namespace glossimo

@@ -35,6 +35,7 @@ Messages BuildTexts() {
     m.importProgressTitle = QStringLiteral("正在导入词库");
     m.importCancelled = QStringLiteral("导入已取消，没有写入任何词库。");
     m.missedWordsSaveFailed = QStringLiteral("无法保存错词本!");
+    m.catalogueSaveFailed = QStringLiteral("无法把《%1》加入词库列表：词库列表文件写入失败!");
     return m;
 }
 

@@ -42,6 +42,7 @@ struct Messages {
     QString importProgressTitle;
     QString importCancelled;
     QString missedWordsSaveFailed;
+    QString catalogueSaveFailed;  // %1: the library that could not join the list
 };
 
 const Messages& Texts();

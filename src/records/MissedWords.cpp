@@ -1,6 +1,7 @@
 #include "records/MissedWords.h"
 
 #include <QSet>
+#include <system_error>
 
 #include "common/TextFile.h"
 #include "common/UnreadableFile.h"
@@ -46,7 +47,13 @@ std::optional<MissedWordsChange> UpdateMissedWords(Catalogue& catalogue, const Q
     change.removed = RemoveLearnt(text->lines, learnt);
     if (change.added == 0 && change.removed == 0) return change;
     if (!SaveTextDocument(file, *text)) return std::nullopt;
-    if (created) catalogue.Add(MissedWordsLibraryName());
+    // A new library the list cannot name is taken back, so that the next save makes it anew
+    // and lists it then.
+    if (created && !catalogue.Add(MissedWordsLibraryName())) {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        return std::nullopt;
+    }
     return change;
 }
 

@@ -132,5 +132,20 @@ TEST_F(MissedWordsTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n今日复习\r\n");
 }
 
+// A new missed-words library that the list cannot take is not left behind unlisted: the next
+// save makes it anew and lists it then.
+TEST_F(MissedWordsTest, ANewLibraryTheListCannotTakeIsTakenBack) {
+    StartGame();
+    StartChallenge();
+    const std::filesystem::path catalogue = Root() / "Lib" / "词库列表.ini";
+    std::filesystem::remove(catalogue);
+    std::filesystem::create_directory(catalogue);
+    const std::vector<std::string> words = Words();
+    ClickPair(words[0], words[1]);
+    Quit();
+    EXPECT_NE(ports.view.message.find("无法保存错词本!"), std::string::npos) << ports.view.message;
+    EXPECT_FALSE(std::filesystem::exists(Root() / "Lib" / "错词本.ini"));
+}
+
 }  // namespace
 }  // namespace glossimo::test
