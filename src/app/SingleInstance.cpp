@@ -1,7 +1,10 @@
 #include "app/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
 #include <ostream>
 
 namespace glossimo {
@@ -9,6 +12,8 @@ namespace glossimo {
 namespace {
 
 constexpr int kAnswerWaitMs = 2'000;
+constexpr int kListenAttempts = 5;
+constexpr int kListenRetryMs = 250;
 constexpr const char* kLockFileName = ".glossimo.lock";
 constexpr QByteArrayView kRaise = "raise\n";
 constexpr QByteArrayView kReloadCatalogue = "reload-catalogue\n";
@@ -17,14 +22,34 @@ QString LockPath(const std::filesystem::path& folder) {
     return QString::fromStdString((folder / kLockFileName).string());
 }
 
-// Socket names live in one folder for the whole machine: the name is a digest of the player
+// The folder of the player's sockets, the same for every process of the player whatever its
+// TMPDIR: the session's runtime folder, or /tmp without one.
+QString SocketFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir() ? runtime
+                                                                       : QStringLiteral("/tmp");
+}
+
+// The socket's full path, so that Qt places it nowhere else; its name is a digest of the player
 // folder's full path, short enough for any socket path.
 QString ServerName(const std::filesystem::path& folder) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::weakly_canonical(folder, error);
     const QByteArray path = QByteArray::fromStdString((error ? folder : full).string());
     const QByteArray digest = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("glossimo-") + QString::fromLatin1(digest.left(32));
+    return SocketFolder() + QStringLiteral("/glossimo-") + QString::fromLatin1(digest.left(32));
+}
+
+// Whether a game listens for the folder. A game that has only just taken the lock may not
+// listen yet, so a missing listener is asked for a few times over about a second.
+bool HolderListens(const std::filesystem::path& folder) {
+    for (int attempt = 0; attempt < kListenAttempts; ++attempt) {
+        if (attempt > 0) QThread::msleep(kListenRetryMs);
+        QLocalSocket socket;
+        socket.connectToServer(ServerName(folder));
+        if (socket.waitForConnected(kAnswerWaitMs)) return true;
+    }
+    return false;
 }
 
 QByteArrayView Line(SingleInstance::Request request) {
@@ -44,11 +69,22 @@ SingleInstance::SingleInstance(const std::filesystem::path& folder, QObject* par
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::ClaimFolder() {
-    if (lock_.tryLock(0)) {
-        Listen();
-        return Claim::Ours;
+    if (!lock_.tryLock(0)) {
+        if (lock_.error() != QLockFile::LockFailedError) return Claim::Unavailable;
+        if (HolderListens(folder_) || !TakeOverLock()) return Claim::HeldByAnother;
     }
-    return lock_.error() == QLockFile::LockFailedError ? Claim::HeldByAnother : Claim::Unavailable;
+    Listen();
+    return Claim::Ours;
+}
+
+// The lock's holder lives on but listens no more: a game that closed its window and is stuck on
+// its way out, whose lock would otherwise keep the player out of the game until it is killed.
+bool SingleInstance::TakeOverLock() {
+    if (!lock_.removeStaleLockFile()) {
+        std::error_code error;
+        std::filesystem::remove(LockPath(folder_).toStdString(), error);
+    }
+    return lock_.tryLock(0);
 }
 
 void SingleInstance::Listen() {

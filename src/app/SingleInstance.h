@@ -11,8 +11,9 @@ class QLocalSocket;
 namespace glossimo {
 
 // One game per player folder. The game that claims the folder holds a lock file in it and
-// listens on a local socket named after it; a later start finds the lock held and talks to
-// that game over the socket instead of opening a second window on the same files.
+// listens on a local socket named after it, in the session's runtime folder (XDG_RUNTIME_DIR,
+// else /tmp); a later start finds the lock held and talks to that game over the socket instead
+// of opening a second window on the same files.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -30,7 +31,9 @@ class SingleInstance : public QObject {
     explicit SingleInstance(const std::filesystem::path& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the folder's lock; a lock left by a game that has ended is taken over.
+    // Takes the folder's lock. A lock left by a game that has ended is taken over, and so is one
+    // whose game still runs but no longer listens (it closed its window and hangs on its way
+    // out). Waits up to about a second for a game that has just started to listen.
     Claim ClaimFolder();
 
     // Hands the request to the game that holds the folder; false when no game answers.
@@ -41,6 +44,7 @@ class SingleInstance : public QObject {
     void reloadCatalogueRequested();
 
   private:
+    bool TakeOverLock();
     void Listen();
     void Accept();
     // Reads the whole lines the socket holds; one line is one request.

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/SingleInstance.h"
 
@@ -51,6 +52,21 @@ TEST_F(SingleInstanceTest, ALockLeftByAGameThatDiedIsTakenOver) {
     EXPECT_EQ(next.ClaimFolder(), SingleInstance::Claim::Ours);
 }
 
+// A game that closed its window but hangs on its way out still runs and holds its lock, but no
+// longer listens: the next start takes the folder over.
+TEST_F(SingleInstanceTest, ALockWhoseGameNoLongerListensIsTakenOver) {
+    QProcess stuck;
+    stuck.start("sleep", {"30"});
+    ASSERT_TRUE(stuck.waitForStarted());
+    std::ofstream(Folder() / ".glossimo.lock") << stuck.processId() << "\nsleep\n"
+                                               << QSysInfo::machineHostName().toStdString() << "\n";
+    SingleInstance next(Folder());
+    EXPECT_EQ(next.ClaimFolder(), SingleInstance::Claim::Ours);
+    EXPECT_TRUE(SingleInstance::Tell(Folder(), SingleInstance::Request::Raise));
+    stuck.kill();
+    stuck.waitForFinished();
+}
+
 TEST_F(SingleInstanceTest, AFolderWithoutRoomForALockLeavesTheGameRunningUnlocked) {
     SingleInstance game(Folder() / "not" / "there");
     EXPECT_EQ(game.ClaimFolder(), SingleInstance::Claim::Unavailable);
@@ -83,6 +99,23 @@ INSTANTIATE_TEST_SUITE_P(Requests, RequestTest,
                                                        SingleInstance::Request::ReloadCatalogue,
                                                        &SingleInstance::reloadCatalogueRequested}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An import run from a terminal with a TMPDIR of its own still finds the running game.
+TEST_F(SingleInstanceTest, RequestsReachTheGameWhateverTheTemporaryFolder) {
+    const std::optional<QByteArray> savedTmpDir =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    QTemporaryDir gameTemp;
+    QTemporaryDir importTemp;
+    qputenv("TMPDIR", gameTemp.path().toUtf8());
+    SingleInstance game(Folder());
+    ASSERT_EQ(game.ClaimFolder(), SingleInstance::Claim::Ours);
+    qputenv("TMPDIR", importTemp.path().toUtf8());
+    QSignalSpy reload(&game, &SingleInstance::reloadCatalogueRequested);
+    const bool told = SingleInstance::Tell(Folder(), SingleInstance::Request::ReloadCatalogue);
+    savedTmpDir ? qputenv("TMPDIR", *savedTmpDir) : qunsetenv("TMPDIR");
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(reload.wait(2000));
+}
 
 TEST_F(SingleInstanceTest, NobodyAnswersWhenNoGameRuns) {
     EXPECT_FALSE(SingleInstance::Tell(Folder(), SingleInstance::Request::ReloadCatalogue));
