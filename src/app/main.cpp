@@ -15,6 +15,7 @@
 #include "app/SystemClock.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
+#include "audio/ProcessEnd.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
 #include "common/Release.h"
@@ -43,25 +44,9 @@ std::filesystem::path PrepareWorkingFolder() {
     return player;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The command line is read before, and instead of, any window, and before the working
-    // folder moves, so that relative file names mean what the player typed.
-    if (const auto command = glossimo::ReadCommandLine(glossimo::ArgumentList(argc, argv),
-                                                       std::filesystem::current_path())) {
-        const QCoreApplication app(argc, argv);
-        if (command->action != glossimo::CommandLine::Action::Import) {
-            return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
-        }
-        const std::filesystem::path workDir = PrepareWorkingFolder();
-        // Progress only where a person watches it: scripts read the same lines as ever.
-        std::ostream* terminal = isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
-        const int status =
-            glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr, terminal);
-        glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
-        return status;
-    }
+// The game in its window, from the application object to the end of its event loop; every
+// file is saved and closed when it returns. The exit status.
+int RunGame(int argc, char** argv) {
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
@@ -112,4 +97,26 @@ int main(int argc, char** argv) {
     if (form.ClosedForSessionEnd()) return 0;
     form.show();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The command line is read before, and instead of, any window, and before the working
+    // folder moves, so that relative file names mean what the player typed.
+    if (const auto command = glossimo::ReadCommandLine(glossimo::ArgumentList(argc, argv),
+                                                       std::filesystem::current_path())) {
+        const QCoreApplication app(argc, argv);
+        if (command->action != glossimo::CommandLine::Action::Import) {
+            return glossimo::PrintCommandLineText(*command, std::cout, std::cerr);
+        }
+        const std::filesystem::path workDir = PrepareWorkingFolder();
+        // Progress only where a person watches it: scripts read the same lines as ever.
+        std::ostream* terminal = isatty(STDERR_FILENO) != 0 ? &std::cerr : nullptr;
+        const int status =
+            glossimo::RunImportCommand(command->import, workDir, std::cout, std::cerr, terminal);
+        glossimo::SingleInstance::Tell(workDir, glossimo::SingleInstance::Request::ReloadCatalogue);
+        return status;
+    }
+    glossimo::EndProcessSkippingStaticTeardown(RunGame(argc, argv));
 }

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 
+#include "audio/ProcessEnd.h"
+
 int main(int argc, char** argv) {
     // Test discovery runs the program at build time, where no display is guaranteed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        testing::InitGoogleTest(&argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    // The tests that played sounds would otherwise risk hanging in Qt Multimedia's teardown.
+    glossimo::EndProcessSkippingStaticTeardown(status);
 }
