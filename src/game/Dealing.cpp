@@ -1,5 +1,8 @@
 #include "game/Dealing.h"
 
+#include <algorithm>
+
+#include "game/LookAlikeMeanings.h"
 #include "game/Matching.h"
 #include "game/Messages.h"
 #include "library/WordLibrary.h"
@@ -20,12 +23,36 @@ bool IsDealable(const QString& line) {
     return line.contains(u'/');
 }
 
-// Takes one line, at random or, for a pool dealt in order, the first while the pool shrinks;
-// false when the draw is over. A line that cannot be dealt leaves the pool.
+bool LooksLikeADealtLine(const GameContext& game, const QString& line) {
+    const QString meaning = SplitWordPair(line).meaning;
+    return std::any_of(game.roundPairs.begin(), game.roundPairs.end(), [&](const QString& dealt) {
+        return MeaningsLookAlike(SplitWordPair(dealt).meaning, meaning);
+    });
+}
+
+// The drawn line, unless its meaning looks like one already dealt (see LookAlikeMeanings): then
+// the next dealable line of the pool, going round, that looks like none of them. Where every
+// line looks like one, the drawn line stays: a pool short of unlike lines deals its look-alikes
+// rather than nothing.
+int AwayFromLookAlikes(const GameContext& game, int drawn) {
+    const QStringList& pool = game.wordPool;
+    if (!IsDealable(pool[drawn]) || !LooksLikeADealtLine(game, pool[drawn])) return drawn;
+    for (int step = 1; step < PoolSize(game); ++step) {
+        const int next = (drawn + step) % PoolSize(game);
+        if (IsDealable(pool[next]) && !LooksLikeADealtLine(game, pool[next])) return next;
+    }
+    return drawn;
+}
+
+// Takes one line, at random or, for a pool dealt in order, the first while the pool shrinks,
+// kept away from look-alikes; false when the draw is over. A line that cannot be dealt leaves
+// the pool.
 bool DrawOneLine(GameContext& game, bool shrinking) {
     QStringList& pool = game.wordPool;
     const bool inOrder = game.state.dealInOrder && shrinking;
-    const int drawn = inOrder ? 0 : game.ports.random.Below(PoolSize(game));
+    // A pool too small to shrink deals with repetition, where every line comes back anyway.
+    const int picked = inOrder ? 0 : game.ports.random.Below(PoolSize(game));
+    const int drawn = shrinking ? AwayFromLookAlikes(game, picked) : picked;
     const bool dealable = IsDealable(pool[drawn]);
     if (dealable) game.roundPairs.push_back(pool[drawn]);
     if (!dealable || (shrinking && pool.size() >= 2)) pool.removeAt(drawn);

@@ -10,7 +10,9 @@ namespace glossimo {
 // Fills the round pairs with up to 18 lines holding "/", drawn at random. A pool of 18 lines or
 // more gives up each line drawn (but never its last one); a smaller pool is drawn from with
 // repetition. Lines without "/" (blank ones included) drawn always leave the pool. A pool
-// dealt in order (the daily review's) gives its first lines while it has 18 or more.
+// dealt in order (the daily review's) gives its first lines while it has 18 or more. In a pool
+// of 18 lines or more, a line whose meaning looks like one already drawn gives way to the next
+// that does not, where the pool has one (see LookAlikeMeanings).
 void DrawRoundPairs(GameContext& game);
 
 // The levels a pool of this many lines deals without repeating a line.

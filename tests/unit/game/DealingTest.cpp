@@ -94,6 +94,43 @@ TEST_F(DealingTest, PoolOfEighteenLinesDealsItsLastLineEighteenTimesNext) {
     EXPECT_EQ(Distinct(meanings), std::set<std::string>{MeaningOf(*words.begin())});
 }
 
+// Eighteen couples of synonyms: a learner could not tell the two of a couple apart on one
+// board, so each board holds one of each couple, whatever the draw.
+const std::vector<std::pair<QString, QString>> kSynonymCouples = {
+    {"big/大的", "large/巨大的"},          {"refuse/拒绝", "reject/拒绝接受"},
+    {"begin/开始", "start/开始做"},        {"quick/迅速的", "rapid/迅速的（变化）"},
+    {"happy/高兴的", "glad/高兴；乐意"},   {"help/帮助", "assist/帮助；协助"},
+    {"buy/购买", "purchase/购买（正式）"}, {"end/结束", "finish/结束；完成"},
+    {"answer/回答", "reply/回答；答复"},   {"gift/礼物", "present/礼物；现在的"},
+    {"error/错误", "mistake/错误；失误"},  {"road/道路", "way/道路；方法"},
+    {"job/工作", "work/工作；劳动"},       {"film/电影", "movie/电影（美式）"},
+    {"shop/商店", "store/商店；储存"},     {"repair/修理", "fix/修理；固定"},
+    {"center/中心", "middle/中间；中心"},  {"autumn/秋天", "fall/秋天；落下"},
+};
+
+TEST_F(DealingTest, EachBoardHoldsOneOfEachCoupleOfSynonyms) {
+    QStringList lines;
+    for (const auto& [one, other] : kSynonymCouples) lines << one << other;
+    WriteLibrary(kLibrary, lines);
+    StartGame();
+    StartChallenge(2);
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const Texts words = Shown(CellRole::Word);
+        ASSERT_EQ(words.size(), 18u);
+        for (const auto& [one, other] : kSynonymCouples) {
+            const auto shown = [&words](const QString& line) {
+                return words.count(line.section(u'/', 0, 0).toStdString());
+            };
+            EXPECT_EQ(shown(one) + shown(other), 1u) << one.toStdString();
+        }
+        if (level == 1) {
+            ClearBoard();
+            EndFade();
+        }
+    }
+}
+
 TEST_F(DealingTest, AnyCopyOfAWordPairsWithAnyCopyOfItsMeaning) {
     WriteLibrary(kLibrary, {"same/同样"});
     StartGame();
