@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShippedLib.h"
+#include "WordLists.h"
 #include "common/ByteText.h"
 #include "common/FileIo.h"
 #include "common/LineList.h"
@@ -23,19 +24,6 @@ namespace {
 // may be words a learner has already met in junior high school.
 constexpr double kMaxJuniorHighShare = 0.05;
 
-// A syllabus word list kept with these tests: one lower-case word a line, "#" lines are notes.
-std::set<std::string> LoadWordList(const std::string& fileName) {
-    const std::optional<std::string> bytes =
-        ReadFileBytes(std::filesystem::path(GLOSSIMO_WORD_LISTS_DIR) / fileName);
-    std::set<std::string> words;
-    if (!bytes.has_value()) return words;
-    for (const std::string& line : SplitLines(*bytes)) {
-        const std::string word = Trim(line);
-        if (!word.empty() && word.front() != '#') words.insert(word);
-    }
-    return words;
-}
-
 // Words of the Band 6 syllabus that once sat in the Band 4 libraries.
 const std::vector<std::string> kBandSixWords = {"advocate", "enhance", "eventual", "insight",
                                                 "priority"};
@@ -49,8 +37,8 @@ struct ExamLibrary {
 class ExamLevelTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        juniorHigh_ = LoadWordList("junior-high.txt");
-        cetFour_ = LoadWordList("cet4.txt");
+        juniorHigh_ = test::LoadWordList("junior-high.txt");
+        cetFour_ = test::LoadWordList("cet4.txt");
         Catalogue catalogue(test::ShippedLibFolder());
         ASSERT_TRUE(catalogue.Reload());
         for (const QString& name : catalogue.Names()) {

@@ -111,24 +111,29 @@ TEST_F(SampleLibrariesTest, EachLibraryFillsARoundWithDistinctLines) {
 
 // A long challenge deals 18 lines a level that leave the pool, and starts repeating once fewer
 // than 18 are left: with a whole number of rounds every line is dealt before anything repeats.
+// A word book keeps every word of its exam instead, and its last round may be short.
 TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
     for (const Library& library : libraries_) {
+        if (test::kWordBooks.contains(library.name)) continue;
         EXPECT_EQ(static_cast<size_t>(library.lines.size()) % kPairsPerRound, 0u)
             << library.name.toStdString() << " has " << library.lines.size() << " lines";
     }
 }
 
 // Two blocks with the same word, or two meanings that share a sense, cannot be told apart on a
-// board: the player can only guess which meaning belongs to which word.
+// board: the player can only guess which meaning belongs to which word. A word book's shared
+// senses are kept apart by the deal instead.
 TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
     for (const Library& library : libraries_) {
         SCOPED_TRACE(library.name.toStdString());
+        const bool wordBook = test::kWordBooks.contains(library.name);
         std::map<QString, QString> lineOfWord;
         std::map<QString, QString> lineOfSense;
         for (const QString& line : library.lines) {
             const WordPair pair = SplitWordPair(line);
             const auto [word, newWord] = lineOfWord.emplace(TrimPlain(pair.word), line);
             EXPECT_TRUE(newWord) << line.toStdString() << " and " << word->second.toStdString();
+            if (wordBook) continue;
             for (const QString& sense : test::MeaningSegments(pair.meaning)) {
                 const auto [seen, newSense] = lineOfSense.emplace(sense, line);
                 EXPECT_TRUE(newSense)

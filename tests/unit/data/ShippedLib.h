@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ bool HoldsOnePair(const QString& line);
 // The senses of a meaning: its parts between "；" and ";", trimmed, blank parts left out. Two
 // meanings that share one of them are hard to tell apart on a board.
 std::vector<QString> MeaningSegments(const QString& meaning);
+
+// The word books: long libraries of an exam's whole vocabulary, in learning order. Their
+// synonyms are not curated away; the deal keeps look-alike meanings off one board instead.
+inline const QStringList kWordBooks = {QStringLiteral("中考词书"), QStringLiteral("四级词书")};
 
 // GBK bytes as UTF-8, for failure messages a reader can understand.
 std::string Readable(std::string_view gbk);
