@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/FileIo.h"
+#include "library/Catalogue.h"
+#include "library/WordLibrary.h"
 
 namespace glossimo {
 
@@ -50,6 +52,31 @@ bool CopyInto(const fs::path& source, const fs::path& target) {
     return bytes && WriteFileAtomically(target, *bytes);
 }
 
+// The library a shipped file is, by its path relative to the data folder: Lib/<name>.ini.
+std::optional<QString> LibraryName(const std::string& file) {
+    const fs::path path(file);
+    if (path.parent_path() != kLibraryFolder || path.extension() != ".ini") return std::nullopt;
+    return QString::fromStdString(path.stem().string());
+}
+
+// A player who started with an earlier release has a catalogue of their own, which is never
+// replaced: a library shipped since then joins its end, where the shipped catalogue lists it,
+// so that it can be played at once. False when the catalogue could not be written.
+bool ListNewLibraries(const fs::path& shipped, const fs::path& player,
+                      const std::vector<std::string>& arrived) {
+    Catalogue shippedCatalogue(shipped / kLibraryFolder);
+    Catalogue playerCatalogue(player / kLibraryFolder);
+    if (!shippedCatalogue.Reload() || !playerCatalogue.Reload()) return true;
+    bool listed = true;
+    for (const std::string& file : arrived) {
+        const std::optional<QString> name = LibraryName(file);
+        if (name && shippedCatalogue.Find(*name) && !playerCatalogue.Find(*name)) {
+            listed = playerCatalogue.Add(*name) && listed;
+        }
+    }
+    return listed;
+}
+
 }  // namespace
 
 fs::path PlayerDataFolder() {
@@ -76,16 +103,22 @@ bool SeedDataFolder(const fs::path& shipped, const fs::path& player) {
     LineList record = LoadLines(recordFile).value_or(LineList{});
     const std::set<std::string> seeded(record.begin(), record.end());
     const std::size_t recordedBefore = record.size();
+    const bool catalogueKept = IsPresent(Catalogue(player / kLibraryFolder).File());
+    std::vector<std::string> arrived;
     bool allCopied = true;
     for (const std::string& file : ShippedFiles(shipped)) {
         if (seeded.contains(file)) continue;
         const fs::path target = player / file;
-        if (fs::exists(target, error) || CopyInto(shipped / file, target)) {
+        if (fs::exists(target, error)) {
             record.push_back(file);
+        } else if (CopyInto(shipped / file, target)) {
+            record.push_back(file);
+            arrived.push_back(file);
         } else {
             allCopied = false;
         }
     }
+    if (catalogueKept && !ListNewLibraries(shipped, player, arrived)) allCopied = false;
     if (record.size() == recordedBefore) return allCopied;
     return SaveLines(recordFile, record) && allCopied;
 }

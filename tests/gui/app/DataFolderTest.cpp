@@ -64,6 +64,22 @@ TEST_F(DataFolder, DeletedFileStaysDeletedAndNewlyShippedFileArrives) {
     EXPECT_EQ(Read(Player() / "Music" / "new track.ogg"), "OggS");
 }
 
+// A player of an earlier release keeps their catalogue; a library shipped since then joins its
+// end, once, where the shipped catalogue lists it.
+TEST_F(DataFolder, NewlyShippedLibrariesJoinThePlayersCatalogue) {
+    Write(Shipped() / "Lib" / "词库列表.ini", "words\r\n");
+    Write(Shipped() / "Lib" / "words.ini", "apple/苹果\r\n");
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    Write(Player() / "Lib" / "词库列表.ini", "words\r\nmine\r\n");
+    Write(Shipped() / "Lib" / "词库列表.ini", "words\r\n四级词书\r\n");
+    Write(Shipped() / "Lib" / "四级词书.ini", "abandon/放弃\r\n");
+    Write(Shipped() / "Lib" / "unlisted.ini", "a/甲\r\n");
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    EXPECT_EQ(Read(Player() / "Lib" / "词库列表.ini"), "words\r\nmine\r\n四级词书\r\n");
+    EXPECT_EQ(Read(Player() / "Lib" / "四级词书.ini"), "abandon/放弃\r\n");
+}
+
 TEST_F(DataFolder, RecordListsEveryShippedFileOnceAndSkipsHiddenOnes) {
     Ship();
     Write(Shipped() / "Lib" / ".gitattributes", "*.ini binary");
