@@ -1,9 +1,13 @@
 // The XML inside a spreadsheet import: any bytes read as an .xlsx worksheet (with the bytes'
-// own shared strings) and as an .ods content.xml, and the pairs taken from the rows.
+// own shared strings) and as an .ods content.xml, and the pairs taken from the rows. Bytes that
+// start as a zip are also imported whole, as a package: hostile spreadsheets (repeats past the
+// sheet, bombs, cells naming missing strings) are seeds.
 #include <QByteArray>
+#include <string_view>
 
 #include "FuzzCheck.h"
 #include "library/import/OdsReader.h"
+#include "library/import/WordImport.h"
 #include "library/import/XlsxReader.h"
 
 namespace glossimo::fuzz {
@@ -28,7 +32,12 @@ void CheckRows(const SheetRows& rows) {
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     using namespace glossimo;
     const QByteArray xml(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    fuzz::CheckRows(ReadXlsxSheet(xml, ReadSharedStrings(xml)));
-    fuzz::CheckRows(ReadOdsContent(xml));
+    fuzz::CheckRows(ReadXlsxSheet(xml, ReadSharedStrings(xml)).rows);
+    fuzz::CheckRows(ReadOdsContent(xml).rows);
+    const std::string_view bytes(xml.constData(), static_cast<std::size_t>(xml.size()));
+    if (bytes.starts_with("PK\x03\x04")) {
+        const ImportedWords words = ImportWords(bytes);
+        fuzz::Require(words.pairs.size() <= kImportPairsLimit + 1, "a package stops at the limit");
+    }
     return 0;
 }

@@ -2,12 +2,19 @@
 // with a quoted field holding a comma): reading its pairs in memory, and the whole import
 // from the file to a new library and its catalogue line. Both should take well under a second.
 // The same 100,000 rows as an .xlsx workbook (shared strings, a number column first): unzipping
-// and reading the sheet XML in memory.
+// and reading the sheet XML in memory. The memory an import takes at its peak is measured in a
+// forked process (counter peak_MB, the growth of its peak resident size): under 200 MB for the
+// .xlsx, reported beside the CSV's as a ratio.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "SheetFiles.h"
@@ -30,6 +37,45 @@ std::string LargeCsv() {
         }
     }
     return csv;
+}
+
+// The resident size now, from /proc/self/statm (pages).
+long CurrentResidentKb() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long PeakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// How much the peak resident size grows while `work` runs, in MB, measured in a forked copy of
+// this process, so that earlier work of the benchmark leaves no high-water mark behind; -1 when
+// it cannot be measured.
+double PeakGrowthMb(const std::function<void()>& work) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        // Memory the benchmark freed goes back to the system first, so the work cannot reuse it
+        // unseen; the peak it reaches is then its own.
+        malloc_trim(0);
+        const long before = CurrentResidentKb();
+        work();
+        const long grown = PeakResidentKb() - before;
+        [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &grown, sizeof grown);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    long grown = -1;
+    const bool read = child > 0 && ::read(pipeEnds[0], &grown, sizeof grown) == sizeof grown;
+    close(pipeEnds[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return read ? static_cast<double>(grown) / 1024.0 : -1;
 }
 
 void BM_ImportWordsFromCsv(benchmark::State& state) {
@@ -59,6 +105,13 @@ void BM_ImportWordsFromXlsx(benchmark::State& state) {
         if (words.pairs.size() != kRows - 1) state.SkipWithError("wrong pair count");
         benchmark::DoNotOptimize(words);
     }
+    const std::string csv = LargeCsv();
+    const double xlsxMb = PeakGrowthMb([&] { benchmark::DoNotOptimize(ImportWords(xlsx)); });
+    const double csvMb = PeakGrowthMb([&] { benchmark::DoNotOptimize(ImportWords(csv)); });
+    state.counters["peak_MB"] = xlsxMb;
+    state.counters["csv_peak_MB"] = csvMb;
+    state.counters["xlsx_to_csv"] = csvMb > 0 ? xlsxMb / csvMb : 0;
+    if (xlsxMb >= 200) state.SkipWithError("the import's peak memory passed 200 MB");
 }
 BENCHMARK(BM_ImportWordsFromXlsx)->Unit(benchmark::kMillisecond);
 

@@ -29,7 +29,7 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
         const auto onPhase = [&](ImportPhase phase) {
             if (terminal != nullptr) ShowPhase(*terminal, at + 1, total, phase, file);
         };
-        ReadImport read = ReadForImport(file, onPhase);
+        ReadImport read = ReadForImport(file, {onPhase, {}, {}});
         if (read.outcome.status == ImportOutcome::Status::Imported) onPhase(ImportPhase::Writing);
         const ImportOutcome outcome = WriteImport(catalogue, file, command.name, std::move(read));
         if (terminal != nullptr) *terminal << kClearLine << std::flush;

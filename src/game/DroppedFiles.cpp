@@ -1,11 +1,38 @@
 #include "game/DroppedFiles.h"
 
+#include <algorithm>
+
 #include "game/ImportReport.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
 
 namespace glossimo {
 namespace {
+// Progress counts kStepsPerFile steps for each file: the first half while its bytes are read,
+// the second while they are decoded, each moving with the bytes read or unpacked.
+constexpr int kStepsPerFile = 1000;
+
+int StepWithinFile(ImportPhase phase, qint64 done, qint64 total) {
+    const int start = phase == ImportPhase::Reading ? 0 : kStepsPerFile / 2;
+    if (total <= 0) return start;
+    return start + static_cast<int>(std::min(done, total) * (kStepsPerFile / 2) / total);
+}
+
+// The watch of the file `at` of `total`: tells its progress, and stops its reading once the
+// player cancels.
+ImportWatch WatchOf(WorkProgress& progress, int at, int total, const std::filesystem::path& file,
+                    ImportPhase& phase) {
+    const auto step = [&progress, at, total, &file, &phase](qint64 done, qint64 of) {
+        progress.Step(at * kStepsPerFile + StepWithinFile(phase, done, of), total * kStepsPerFile,
+                      ImportPhaseLine(phase, file));
+    };
+    return {[step, &phase](ImportPhase started) {
+                phase = started;
+                step(0, 0);
+            },
+            step, [&progress] { return progress.Cancelled(); }};
+}
+
 // Reads every file through the long-work port; nothing when the player cancelled.
 std::optional<std::vector<ReadImport>> ReadFiles(GameContext& game,
                                                  const std::vector<std::filesystem::path>& files) {
@@ -15,9 +42,9 @@ std::optional<std::vector<ReadImport>> ReadFiles(GameContext& game,
         game.ports.longWork.Run(Texts().importProgressTitle, [&](WorkProgress& progress) {
             for (int at = 0; at < total && !progress.Cancelled(); ++at) {
                 const std::filesystem::path& file = files[static_cast<std::size_t>(at)];
-                read[static_cast<std::size_t>(at)] = ReadForImport(file, [&](ImportPhase phase) {
-                    progress.Step(at, total, ImportPhaseLine(phase, file));
-                });
+                ImportPhase phase = ImportPhase::Reading;
+                read[static_cast<std::size_t>(at)] =
+                    ReadForImport(file, WatchOf(progress, at, total, file, phase));
             }
         });
     if (!finished) return std::nullopt;

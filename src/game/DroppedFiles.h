@@ -9,8 +9,9 @@ namespace glossimo {
 
 // Files dropped on the window. During a challenge the drop is refused in the message area.
 // Otherwise the files are read and decoded through the long-work port (off the window's
-// thread, with progress per file and phase); a cancel there writes nothing and says so in
-// the message area. Then, on the calling thread, each file is imported as a new library, one report
+// thread, with progress that moves with the bytes read and unpacked within each file); a cancel
+// there stops the file being read within a second, writes nothing and says so in the message
+// area. Then, on the calling thread, each file is imported as a new library, one report
 // line per file goes to the message area (in the error colour when a file failed), and the library
 // list is re-read with the last imported library selected.
 void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::path>& files);

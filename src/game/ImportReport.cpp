@@ -19,6 +19,8 @@ const QString& ReasonText(SkipReason reason) {
             return t.missingMeaning;
         case SkipReason::SingleField:
             return t.singleField;
+        case SkipReason::MissingText:
+            return t.missingText;
         case SkipReason::Undecodable:
             break;
     }
@@ -42,6 +44,12 @@ QString RefusalText(Refusal refusal) {
             return ImportTooLargeText(static_cast<long long>(kImportBytesLimit / (1024 * 1024)));
         case Refusal::TooManyPairs:
             return ImportTooManyPairsText(static_cast<long long>(kImportPairsLimit));
+        case Refusal::SheetTooLarge:
+            return ImportSheetTooLargeText(kSheetRows, kSheetColumns);
+        case Refusal::UnpackedTooLarge:
+            return ImportUnpackedTooLargeText(kUnpackedBytesLimit / (1024 * 1024));
+        case Refusal::Stopped:
+            return t.stopped;
     }
     return {};
 }

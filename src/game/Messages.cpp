@@ -119,12 +119,14 @@ ImportReportTexts BuildImportTexts() {
     t.missingMeaning = QStringLiteral("缺少释义");
     t.singleField = QStringLiteral("没有分隔符");
     t.undecodableLine = QStringLiteral("无法解码");
+    t.missingText = QStringLiteral("引用的共享文本不存在");
     t.otherEncoding = QStringLiteral("另一编码");
     t.archive = QStringLiteral("（压缩包，不是文本词表）");
     t.damagedDeck = QStringLiteral("（卡片包已损坏，无法读取其中的笔记）");
     t.binary = QStringLiteral("（二进制文件，不是文本词表）");
     t.nulBytes = QStringLiteral("（含有空字节，不是文本词表）");
     t.undecodableFile = QStringLiteral("（无法识别文字编码）");
+    t.stopped = QStringLiteral("（读取已取消）");
     t.libraryLines = QStringLiteral("词库行（单词/释义）");
     t.tabSeparated = QStringLiteral("制表符分隔");
     t.commaSeparated = QStringLiteral("CSV（逗号分隔）");
@@ -175,6 +177,14 @@ QString ImportTooLargeText(long long megabytes) {
 
 QString ImportTooManyPairsText(long long pairs) {
     return QStringLiteral("（词对超过%1对的上限）").arg(pairs);
+}
+
+QString ImportSheetTooLargeText(long long rows, long long columns) {
+    return QStringLiteral("（重复的行或列超出工作表的上限：%1行，%2列）").arg(rows).arg(columns);
+}
+
+QString ImportUnpackedTooLargeText(long long megabytes) {
+    return QStringLiteral("（解压后超过%1 MB的上限，或压缩比异常）").arg(megabytes);
 }
 
 QString ImportLineNoteText(int line, const QString& note) {

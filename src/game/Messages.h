@@ -95,6 +95,7 @@ struct ImportReportTexts {
     QString missingMeaning;
     QString singleField;
     QString undecodableLine;
+    QString missingText;
     QString otherEncoding;
     // Why a file is no word list, in brackets after its name.
     QString archive;
@@ -102,6 +103,7 @@ struct ImportReportTexts {
     QString binary;
     QString nulBytes;
     QString undecodableFile;
+    QString stopped;
     // How a file lays out its pairs.
     QString libraryLines;
     QString tabSeparated;
@@ -138,6 +140,10 @@ QString ImportFormatText(const QString& layout);
 QString ImportTooLargeText(long long megabytes);
 // "（词对超过n对的上限）".
 QString ImportTooManyPairsText(long long pairs);
+// "（重复的行或列超出工作表的上限：r行，c列）".
+QString ImportSheetTooLargeText(long long rows, long long columns);
+// "（解压后超过n MB的上限，或压缩比异常）".
+QString ImportUnpackedTooLargeText(long long megabytes);
 // "第n行：note".
 QString ImportLineNoteText(int line, const QString& note);
 // "（note；note）": the notes on lines, or the system's reason, in brackets after a report.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/PlainText.h"
+#include "library/VisibleName.h"
 
 namespace glossimo {
 
@@ -11,7 +11,7 @@ bool IsReservedLibraryName(const QString& name) {
     static const std::array<QString, 4> kNames = {
         QString::fromUtf8(kTemporaryLibraryUtf8), QString::fromUtf8(kMissedWordsLibraryUtf8),
         QString::fromUtf8(kCatalogueUtf8), QString::fromUtf8(kDailyReviewUtf8)};
-    return std::find(kNames.begin(), kNames.end(), TrimPlain(name)) != kNames.end();
+    return std::find(kNames.begin(), kNames.end(), VisibleName(name)) != kNames.end();
 }
 
 }  // namespace glossimo

@@ -13,8 +13,9 @@ inline constexpr std::string_view kMissedWordsLibraryUtf8 = "错词本";
 inline constexpr std::string_view kCatalogueUtf8 = "词库列表";
 inline constexpr std::string_view kDailyReviewUtf8 = "今日复习";
 
-// True when the (trimmed) name is one of them: an import must never take it, or the game would
-// overwrite or prune the imported words.
+// True when the name, as the player sees it (see VisibleName), is one of them: an import must
+// never take it, or the game would overwrite or prune the imported words, and a name that only
+// looks like one would be taken for it.
 bool IsReservedLibraryName(const QString& name);
 
 }  // namespace glossimo

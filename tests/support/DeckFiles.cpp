@@ -14,13 +14,15 @@ namespace {
 // What a newer export leaves in its old collection for programs that cannot read the new one.
 const DeckNotesTable kOlderProgramsNote = {{"Please update to the latest version", "请更新"}};
 
-void WriteNotes(const QString& path, const DeckNotesTable& notes, const QString& table) {
+void WriteNotes(const QString& path, const DeckNotesTable& notes, const QString& table,
+                Journal journal) {
     const QString connection = QStringLiteral("deck-files");
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(path);
         database.open();
         QSqlQuery query(database);
+        if (journal == Journal::WriteAheadLog) query.exec("PRAGMA journal_mode=WAL");
         query.exec("CREATE TABLE " + table +
                    " (id INTEGER PRIMARY KEY, mid INTEGER, flds TEXT NOT NULL)");
         query.prepare("INSERT INTO " + table + " (id, mid, flds) VALUES (?, 1, ?)");
@@ -37,10 +39,10 @@ void WriteNotes(const QString& path, const DeckNotesTable& notes, const QString&
 }
 }  // namespace
 
-QByteArray CollectionBytes(const DeckNotesTable& notes, const QString& table) {
+QByteArray CollectionBytes(const DeckNotesTable& notes, const QString& table, Journal journal) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("collection"));
-    WriteNotes(path, notes, table);
+    WriteNotes(path, notes, table, journal);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -54,19 +56,21 @@ QByteArray ZstdBytes(const QByteArray& bytes) {
     return packed;
 }
 
-std::string DeckBytes(const DeckNotesTable& notes, DeckKind kind) {
+std::string DeckBytes(const DeckNotesTable& notes, DeckKind kind, Journal journal) {
     const QByteArray media = "{}";
     switch (kind) {
         case DeckKind::Old:
-            return ZipBytes({{"collection.anki2", CollectionBytes(notes)}, {"media", media}});
+            return ZipBytes(
+                {{"collection.anki2", CollectionBytes(notes, "notes", journal)}, {"media", media}});
         case DeckKind::Plain:
             return ZipBytes({{"collection.anki2", CollectionBytes(kOlderProgramsNote)},
-                             {"collection.anki21", CollectionBytes(notes)},
+                             {"collection.anki21", CollectionBytes(notes, "notes", journal)},
                              {"media", media}});
         case DeckKind::Zstd:
-            return ZipBytes({{"collection.anki2", CollectionBytes(kOlderProgramsNote)},
-                             {"collection.anki21b", ZstdBytes(CollectionBytes(notes))},
-                             {"media", ZstdBytes(media)}});
+            return ZipBytes(
+                {{"collection.anki2", CollectionBytes(kOlderProgramsNote)},
+                 {"collection.anki21b", ZstdBytes(CollectionBytes(notes, "notes", journal))},
+                 {"media", ZstdBytes(media)}});
     }
     return {};
 }

@@ -12,9 +12,14 @@ namespace glossimo::test {
 // Each note's fields, in the order they are added.
 using DeckNotesTable = std::vector<QStringList>;
 
+// How the database keeps its journal: a newer program saves its collection with a write-ahead
+// log, which SQLite gives a -wal and a -shm file beside the database whenever it opens it.
+enum class Journal { Rollback, WriteAheadLog };
+
 // An SQLite database whose table `table` holds `notes`, fields joined by 0x1F as a collection
 // stores them in its `notes` table.
-QByteArray CollectionBytes(const DeckNotesTable& notes, const QString& table = "notes");
+QByteArray CollectionBytes(const DeckNotesTable& notes, const QString& table = "notes",
+                           Journal journal = Journal::Rollback);
 
 QByteArray ZstdBytes(const QByteArray& bytes);
 
@@ -25,6 +30,7 @@ enum class DeckKind {
     Zstd    // collection.anki21b packed with zstd, beside an old collection holding another note
 };
 
-std::string DeckBytes(const DeckNotesTable& notes, DeckKind kind);
+std::string DeckBytes(const DeckNotesTable& notes, DeckKind kind,
+                      Journal journal = Journal::Rollback);
 
 }  // namespace glossimo::test

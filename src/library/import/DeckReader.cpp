@@ -20,17 +20,30 @@ const QString kCollections[] = {kZstdCollection, QStringLiteral("collection.anki
 constexpr QChar kFieldSeparator = QChar(0x1F);
 
 // The entry holding the collection to read; empty when the zip holds none.
-QString CollectionEntry(const ZipEntries& zip) {
+QString CollectionEntry(ZipEntries& zip) {
     for (const QString& name : kCollections) {
         if (zip.Has(name)) return name;
     }
     return {};
 }
 
-std::optional<QByteArray> CollectionBytes(const ZipEntries& zip, const QString& entry) {
+// The zstd frames unpack within what is left of the package's budget, and spend it.
+std::optional<QByteArray> CollectionBytes(ZipEntries& zip, const QString& entry) {
     const auto bytes = zip.Read(entry);
     if (!bytes || entry != kZstdCollection) return bytes;
-    return UnpackZstd(*bytes, ZipEntries::kZipEntryLimit);
+    return UnpackZstd(*bytes, zip.Budget());
+}
+
+// The header's "file format write/read version" bytes: 2 for a write-ahead log, 1 for a
+// rollback journal. SQLite gives a database in WAL mode a -wal and a -shm file beside it even
+// when it only reads; the private copy says "rollback journal", so SQLite makes neither.
+constexpr qsizetype kFormatVersionAt = 18;
+
+void WithoutWriteAheadLog(QByteArray& collection) {
+    if (collection.size() < kFormatVersionAt + 2) return;
+    for (qsizetype at = kFormatVersionAt; at < kFormatVersionAt + 2; ++at) {
+        if (collection[at] == 2) collection[at] = 1;
+    }
 }
 
 // A field as plain text: sound references go, pictures go with the other tags.
@@ -76,7 +89,8 @@ std::optional<SourcePairs> ReadNotes(const QString& path) {
 }
 }  // namespace
 
-std::optional<SourcePairs> ReadCollection(const QByteArray& collection) {
+std::optional<SourcePairs> ReadCollection(QByteArray collection) {
+    WithoutWriteAheadLog(collection);
     QTemporaryFile file;
     if (!file.open() || file.write(collection) != collection.size() || !file.flush()) {
         return std::nullopt;
@@ -84,11 +98,11 @@ std::optional<SourcePairs> ReadCollection(const QByteArray& collection) {
     return ReadNotes(file.fileName());
 }
 
-DeckNotes ReadDeck(const ZipEntries& zip) {
+DeckNotes ReadDeck(ZipEntries& zip) {
     const QString entry = CollectionEntry(zip);
     if (entry.isEmpty()) return {};
-    const auto bytes = CollectionBytes(zip, entry);
-    auto pairs = bytes ? ReadCollection(*bytes) : std::nullopt;
+    auto bytes = CollectionBytes(zip, entry);
+    auto pairs = bytes ? ReadCollection(std::move(*bytes)) : std::nullopt;
     if (!pairs) return {DeckState::Damaged, {}};
     return {DeckState::Read, std::move(*pairs)};
 }

@@ -24,12 +24,14 @@ struct DeckNotes {
 };
 
 // The notes of an SQLite collection file's bytes, as ReadDeck gives them; nothing when the
-// bytes are no SQLite database, are damaged, or hold no notes table.
-std::optional<SourcePairs> ReadCollection(const QByteArray& collection);
+// bytes are no SQLite database, are damaged, or hold no notes table. The bytes are read from a
+// private temporary copy, marked as keeping a rollback journal so that SQLite leaves no -wal
+// or -shm file beside it.
+std::optional<SourcePairs> ReadCollection(QByteArray collection);
 
 // The notes of the collection inside a deck package: collection.anki21b (zstd) when present,
-// else collection.anki21, else collection.anki2. The collection is opened read-only from a
-// temporary copy; the package itself is never written.
-DeckNotes ReadDeck(const ZipEntries& zip);
+// else collection.anki21, else collection.anki2, unpacked within the package's budget. The
+// collection is opened read-only from a temporary copy; the package itself is never written.
+DeckNotes ReadDeck(ZipEntries& zip);
 
 }  // namespace glossimo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "library/WordLibrary.h"
+#include "library/import/ImportLimits.h"
 
 namespace glossimo {
 
@@ -12,7 +13,8 @@ enum class SkipReason {
     MissingWord,     // the English side is empty
     MissingMeaning,  // the Chinese side is empty
     SingleField,     // the entry has one field only (a line without "/" or separator)
-    Undecodable      // the line is neither UTF-8 nor GBK
+    Undecodable,     // the line is neither UTF-8 nor GBK
+    MissingText      // a cell of the row names a shared string that the workbook lacks
 };
 
 // How the file lays out its pairs, as the report names it.
@@ -30,13 +32,16 @@ enum class SourceLayout {
 
 // Why a file gives no pairs at all.
 enum class Refusal {
-    Archive,      // a zip or other archive
-    DamagedDeck,  // a deck package whose collection is damaged or no SQLite database
-    Binary,       // a picture, a document or other binary content
-    NulBytes,     // NUL bytes: no text file
-    Undecodable,  // most lines are neither UTF-8 nor GBK
-    TooLarge,     // over kImportBytesLimit
-    TooManyPairs  // over kImportPairsLimit
+    Archive,           // a zip or other archive
+    DamagedDeck,       // a deck package whose collection is damaged or no SQLite database
+    Binary,            // a picture, a document or other binary content
+    NulBytes,          // NUL bytes: no text file
+    Undecodable,       // most lines are neither UTF-8 nor GBK
+    TooLarge,          // over kImportBytesLimit
+    TooManyPairs,      // over kImportPairsLimit
+    SheetTooLarge,     // repeated rows or cells reach past kSheetRows or kSheetColumns
+    UnpackedTooLarge,  // a package unpacking past kUnpackedBytesLimit, or packed absurdly tight
+    Stopped            // the reading was stopped before its end
 };
 
 struct SkippedLine {

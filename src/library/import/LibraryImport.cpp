@@ -6,7 +6,9 @@
 
 #include "common/FileIo.h"
 #include "common/TextFile.h"
+#include "library/VisibleName.h"
 #include "library/WordLibrary.h"
+#include "library/import/SourceBytes.h"
 #include "library/import/WordImport.h"
 
 namespace glossimo {
@@ -34,13 +36,11 @@ QString BaseName(const std::filesystem::path& source) {
 }
 
 bool IsRefusedInName(QChar c) {
-    return c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c);
+    return QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
-bool TooLarge(const std::filesystem::path& source) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(source, error);
-    return !error && size > kImportBytesLimit;
+bool IsTrimmedFromName(QChar c) {
+    return c.isSpace() || c == u'.';
 }
 
 ImportOutcome Summary(ImportedWords& words) {
@@ -56,34 +56,46 @@ ImportOutcome Summary(ImportedWords& words) {
     if (outcome.refusal) outcome.status = ImportOutcome::Status::Refused;
     return outcome;
 }
+
+ReadImport Refused(Refusal refusal) {
+    ReadImport read;
+    read.outcome.status = ImportOutcome::Status::Refused;
+    read.outcome.refusal = refusal;
+    return read;
+}
 }  // namespace
 
 QString CleanLibraryName(const QString& name) {
-    QString clean = name;
+    QString clean = VisibleName(name);
     clean.removeIf(IsRefusedInName);
     qsizetype begin = 0;
-    while (begin < clean.size() && (clean[begin] == u' ' || clean[begin] == u'.')) ++begin;
-    if (begin == clean.size()) return QStringLiteral("导入词库");
-    return CutToFit(clean.sliced(begin), {});
+    qsizetype end = clean.size();
+    while (begin < end && IsTrimmedFromName(clean[begin])) ++begin;
+    while (end > begin && IsTrimmedFromName(clean[end - 1])) --end;
+    if (begin == end) return QStringLiteral("导入词库");
+    return CutToFit(clean.sliced(begin, end - begin), {});
 }
 
-ReadImport ReadForImport(const std::filesystem::path& source,
-                         const std::function<void(ImportPhase)>& onPhase) {
+ReadImport ReadForImport(const std::filesystem::path& source, const ImportWatch& watch) {
     using Status = ImportOutcome::Status;
+    watch.Started(ImportPhase::Reading);
+    const SourceBytes bytes = ReadSourceBytes(source, kImportBytesLimit, watch);
+    switch (bytes.state) {
+        case SourceBytes::State::Read:
+            break;
+        case SourceBytes::State::Unreadable: {
+            ReadImport read;
+            read.outcome.status = Status::Unreadable;
+            return read;
+        }
+        case SourceBytes::State::TooLarge:
+            return Refused(Refusal::TooLarge);
+        case SourceBytes::State::Stopped:
+            return Refused(Refusal::Stopped);
+    }
+    watch.Started(ImportPhase::Decoding);
     ReadImport read;
-    if (TooLarge(source)) {
-        read.outcome.status = Status::Refused;
-        read.outcome.refusal = Refusal::TooLarge;
-        return read;
-    }
-    if (onPhase) onPhase(ImportPhase::Reading);
-    const std::optional<std::string> bytes = ReadFileBytes(source);
-    if (!bytes) {
-        read.outcome.status = Status::Unreadable;
-        return read;
-    }
-    if (onPhase) onPhase(ImportPhase::Decoding);
-    ImportedWords words = ImportWords(*bytes);
+    ImportedWords words = ImportWords(bytes.bytes, watch);
     read.outcome = Summary(words);
     if (read.outcome.status == Status::Refused || words.pairs.empty()) return read;
     read.outcome.status = Status::Imported;

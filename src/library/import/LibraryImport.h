@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "library/Catalogue.h"
+#include "library/import/ImportWatch.h"
 #include "library/import/ImportedWords.h"
 
 namespace glossimo {
-
-// Larger files, or files of more pairs, are refused.
-inline constexpr std::uintmax_t kImportBytesLimit = 50 * 1024 * 1024;
-inline constexpr std::size_t kImportPairsLimit = 200'000;
 
 struct ImportOutcome {
     enum class Status {
@@ -46,9 +43,6 @@ struct ImportOutcome {
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, const QString& name);
 
-// The steps of one file's import, as progress names them.
-enum class ImportPhase { Reading, Decoding, Writing };
-
 // A file read and decoded for import, not yet written.
 struct ReadImport {
     ImportOutcome outcome;  // Imported means "ready to write"
@@ -56,18 +50,20 @@ struct ReadImport {
 };
 
 // The reading half of ImportLibrary: touches no library file nor the catalogue, so it may
-// run on another thread. `onPhase` hears Reading and Decoding as each starts.
-ReadImport ReadForImport(const std::filesystem::path& source,
-                         const std::function<void(ImportPhase)>& onPhase = {});
+// run on another thread. `watch` hears Reading and Decoding as each starts and the bytes read
+// or unpacked within each, and may stop the reading (the file is then refused as Stopped).
+// Any file is read up to one byte past kImportBytesLimit, never further.
+ReadImport ReadForImport(const std::filesystem::path& source, const ImportWatch& watch = {});
 // The writing half of ImportLibrary, for a file that ReadForImport has read, into the
 // catalogue's library folder. The catalogue is refreshed, not read again, so that a run of
 // imports reads it once and leaves its names up to date.
 ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& source,
                           const QString& name, ReadImport read);
 
-// The name without what a file name cannot hold ("/", "\", ":", "*", "?", "\"", "<", ">",
-// "|" and control characters), without surrounding spaces and dots, and cut to
-// kLibraryNameBytes; "导入词库" when nothing is left.
+// The name as the player sees it (see VisibleName: no control or format characters, no
+// surrounding spaces of any kind), without what a file name cannot hold ("/", "\", ":", "*",
+// "?", "\"", "<", ">", "|"), without surrounding dots, and cut to kLibraryNameBytes;
+// "导入词库" when nothing is left.
 QString CleanLibraryName(const QString& name);
 
 }  // namespace glossimo

@@ -1,26 +1,35 @@
 #include "library/import/OdsReader.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <limits>
+#include <memory>
 
 #include "library/import/ZipEntries.h"
 
 namespace glossimo {
 namespace {
 // Cells beyond this column are never word or meaning; repeats past it are only counted.
-constexpr int kLastColumn = 256;
+constexpr qint64 kLastColumn = 256;
 
-int Repeats(const QXmlStreamReader& xml, QLatin1String attribute) {
+// The repeat count the attribute names: 1 when it names none, and more than any sheet holds when
+// its digits overflow 64 bits.
+qint64 Repeats(const QXmlStreamReader& xml, QLatin1String attribute) {
+    const QStringView value = xml.attributes().value(attribute);
     bool ok = false;
-    const int count = xml.attributes().value(attribute).toInt(&ok);
-    return ok && count > 1 ? count : 1;
+    const qint64 count = value.toLongLong(&ok);
+    if (ok) return std::max<qint64>(count, 1);
+    const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(),
+                                                        [](QChar c) { return c.isDigit(); });
+    return digits ? std::numeric_limits<qint64>::max() : 1;
 }
 
 class ContentParser {
   public:
-    explicit ContentParser(const QByteArray& xml) : xml_(xml) {}
+    explicit ContentParser(QIODevice& xml) : xml_(&xml) {}
 
-    SheetRows Parse() {
+    SheetContent Parse() {
         while (!xml_.atEnd() && !xml_.hasError()) {
             if (xml_.readNext() != QXmlStreamReader::StartElement) continue;
             if (xml_.name() == QLatin1String("table")) {
@@ -28,7 +37,7 @@ class ContentParser {
                 break;  // the first table only
             }
         }
-        return std::move(rows_);
+        return std::move(content_);
     }
 
   private:
@@ -48,25 +57,36 @@ class ContentParser {
         }
     }
 
+    // Counts compare with what is left of the sheet, so that no sum can overflow.
     void ReadRow() {
-        const int repeats = Repeats(xml_, QLatin1String("table:number-rows-repeated"));
-        SheetRow row{nextRow_, {}};
-        int column = 0;
+        const qint64 repeats = Repeats(xml_, QLatin1String("table:number-rows-repeated"));
+        if (repeats > kSheetRows - (nextRow_ - 1)) return Refuse(Refusal::SheetTooLarge);
+        SheetRow row{static_cast<int>(nextRow_), {}};
+        qint64 column = 0;
         while (xml_.readNextStartElement()) {
-            const int cellRepeats = Repeats(xml_, QLatin1String("table:number-columns-repeated"));
+            const qint64 cellRepeats =
+                Repeats(xml_, QLatin1String("table:number-columns-repeated"));
+            if (cellRepeats > kSheetColumns - column) return Refuse(Refusal::SheetTooLarge);
             if (xml_.name() != QLatin1String("table-cell")) {
                 xml_.skipCurrentElement();
             } else {
-                const SheetCell cell = ReadCell(column);
-                for (int i = 0; i < cellRepeats && !cell.text.isEmpty() && column + i < kLastColumn;
-                     ++i) {
-                    row.cells.push_back({column + i, cell.text, cell.isText});
+                const SheetCell cell = ReadCell(static_cast<int>(std::min(column, kLastColumn)));
+                const qint64 end = std::min(column + cellRepeats, kLastColumn);
+                for (qint64 at = column; at < end && !cell.text.isEmpty(); ++at) {
+                    row.cells.push_back({static_cast<int>(at), cell.text, cell.isText});
                 }
             }
-            column = std::min(column + cellRepeats, kLastColumn);
+            column += cellRepeats;
         }
         nextRow_ += repeats;
-        if (!row.cells.empty() && !xml_.hasError()) rows_.push_back(std::move(row));
+        if (row.cells.empty() || xml_.hasError()) return;
+        content_.rows.push_back(std::move(row));
+        if (content_.rows.size() > kSheetRowsLimit) Refuse(Refusal::TooManyPairs);
+    }
+
+    void Refuse(Refusal refusal) {
+        content_.refusal = refusal;
+        xml_.raiseError();
     }
 
     SheetCell ReadCell(int column) {
@@ -84,23 +104,33 @@ class ContentParser {
     }
 
     QXmlStreamReader xml_;
-    SheetRows rows_;
-    int nextRow_ = 1;
+    SheetContent content_;
+    qint64 nextRow_ = 1;
 };
 }  // namespace
 
-SheetRows ReadOdsContent(const QByteArray& xml) {
+SheetContent ReadOdsContent(QIODevice& xml) {
     return ContentParser(xml).Parse();
 }
 
-std::optional<SheetRows> ReadOds(const ZipEntries& zip) {
+SheetContent ReadOdsContent(const QByteArray& xml) {
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadOdsContent(buffer);
+}
+
+std::optional<SheetContent> ReadOds(ZipEntries& zip) {
     const auto mimetype = zip.Read(QStringLiteral("mimetype"));
     if (!mimetype || !mimetype->startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
         return std::nullopt;
     }
-    const auto content = zip.Read(QStringLiteral("content.xml"));
+    const std::unique_ptr<QIODevice> content = zip.Open(QStringLiteral("content.xml"));
+    if (const auto halt = zip.Halt()) return SheetContent{{}, {}, halt};
     if (!content) return std::nullopt;
-    return ReadOdsContent(*content);
+    SheetContent read = ReadOdsContent(*content);
+    if (const auto halt = zip.Halt()) read.refusal = halt;
+    return read;
 }
 
 }  // namespace glossimo

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
+#include "library/import/ImportedWords.h"
 #include "library/import/SourcePair.h"
 
 namespace glossimo {
@@ -22,6 +24,19 @@ struct SheetRow {
 };
 
 using SheetRows = std::vector<SheetRow>;
+
+// What a sheet reader gives. When `refusal` is set, the sheet must not be imported (the rows
+// read before it are kept all the same).
+struct SheetContent {
+    SheetRows rows;
+    // 1-based rows left out of `rows` because a cell names a shared string the file lacks.
+    std::vector<int> rowsMissingText;
+    std::optional<Refusal> refusal;
+};
+
+// Rows past this count give more pairs than an import takes (a header row may come first):
+// the readers stop there with Refusal::TooManyPairs, before the rest costs time or memory.
+inline constexpr std::size_t kSheetRowsLimit = kImportPairsLimit + 1;
 
 // The pairs of a sheet: the first two columns that hold text (text in at least half of their
 // filled cells, so that a column of numbers before the words is passed over), one pair per row,

@@ -24,6 +24,11 @@ ImportedWords Refused(Refusal refusal) {
     return words;
 }
 
+void SortByLine(std::vector<SkippedLine>& skipped) {
+    std::stable_sort(skipped.begin(), skipped.end(),
+                     [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+}
+
 SourceLayout LayoutOf(std::optional<char> separator) {
     if (!separator) return SourceLayout::LibraryLines;
     switch (*separator) {
@@ -74,44 +79,56 @@ void SkipUndecodable(SourcePairs& pairs, const std::vector<int>& undecodable,
     });
 }
 
-ImportedWords ImportText(const DecodedPlainText& decoded) {
+// A stop is heard between the passes over the text, each of which takes well under a second
+// for the largest file an import reads.
+ImportedWords ImportText(const DecodedPlainText& decoded, const ImportWatch& watch) {
     if (MostlyUndecodable(decoded)) return Refused(Refusal::Undecodable);
     const TextLayout layout = FindTextLayout(decoded.text);
+    if (watch.Stopped()) return Refused(Refusal::Stopped);
     const QString body = decoded.text.sliced(layout.bodyStart);
     int headerRows = 0;
     SourcePairs pairs =
         layout.separator ? ReadSeparated(body, layout, headerRows) : ReadOwnLines(body);
+    if (watch.Stopped()) return Refused(Refusal::Stopped);
     for (SourcePair& pair : pairs) pair.line += layout.headerLines;
     std::vector<SkippedLine> undecodable;
     SkipUndecodable(pairs, decoded.undecodableLines, undecodable);
     ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
     words.skipped.insert(words.skipped.end(), undecodable.begin(), undecodable.end());
-    std::sort(words.skipped.begin(), words.skipped.end(),
-              [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+    SortByLine(words.skipped);
     words.layout = LayoutOf(layout.separator);
     words.headerLines = layout.headerLines + headerRows;
     words.otherEncodingLines = decoded.otherEncodingLines;
     return words;
 }
 
-// A first row naming the columns is a header; the pairs of the rows after it.
-ImportedWords ImportRows(SourcePairs pairs, SourceLayout layout) {
+// A first row naming the columns is a header; the pairs of the rows after it. Rows naming text
+// the file lacks are skipped for that reason.
+ImportedWords ImportSheet(const SheetContent& sheet, SourceLayout layout) {
+    if (sheet.refusal) return Refused(*sheet.refusal);
+    SourcePairs pairs = PairsFromSheet(sheet.rows);
     const bool header = !pairs.empty() && IsColumnNameRow(pairs.front());
     if (header) pairs.erase(pairs.begin());
     ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
+    for (const int row : sheet.rowsMissingText) {
+        words.skipped.push_back({row, SkipReason::MissingText});
+    }
+    SortByLine(words.skipped);
     words.layout = layout;
     words.headerLines = header ? 1 : 0;
     return words;
 }
 
 // A zip is read when it is a spreadsheet or a deck package, and refused as an archive when it is
-// neither.
-ImportedWords ImportZip(std::string_view fileBytes) {
-    const ZipEntries zip(fileBytes);
-    if (const auto rows = ReadXlsx(zip))
-        return ImportRows(PairsFromSheet(*rows), SourceLayout::Xlsx);
-    if (const auto rows = ReadOds(zip)) return ImportRows(PairsFromSheet(*rows), SourceLayout::Ods);
+// neither; a package that unpacks past its budget, or whose reading is stopped, is refused for
+// that reason whatever it holds.
+ImportedWords ImportZip(std::string_view fileBytes, const ImportWatch& watch) {
+    ZipEntries zip(fileBytes, watch);
+    if (const auto sheet = ReadXlsx(zip)) return ImportSheet(*sheet, SourceLayout::Xlsx);
+    if (const auto sheet = ReadOds(zip)) return ImportSheet(*sheet, SourceLayout::Ods);
+    if (const auto halt = zip.Halt()) return Refused(*halt);
     DeckNotes deck = ReadDeck(zip);
+    if (const auto halt = zip.Halt()) return Refused(*halt);
     switch (deck.state) {
         case DeckState::Read: {
             // Notes have no header row: each one is a card the learner made.
@@ -136,14 +153,16 @@ ImportedWords ImportKvtml(std::string_view fileBytes) {
 }
 }  // namespace
 
-ImportedWords ImportWords(std::string_view fileBytes) {
+ImportedWords ImportWords(std::string_view fileBytes, const ImportWatch& watch) {
     if (const auto utf16 = Utf16ToText(fileBytes)) {
-        return ImportText({*utf16, TextEncoding::Utf8, {}, {}});
+        return ImportText({*utf16, TextEncoding::Utf8, {}, {}}, watch);
     }
-    if (fileBytes.starts_with("PK\x03\x04")) return ImportZip(fileBytes);
+    if (fileBytes.starts_with("PK\x03\x04")) return ImportZip(fileBytes, watch);
     if (const auto refusal = WhyNoText(fileBytes)) return Refused(*refusal);
     if (LooksLikeKvtml(fileBytes)) return ImportKvtml(fileBytes);
-    return ImportText(DecodePlainText(fileBytes));
+    const DecodedPlainText decoded = DecodePlainText(fileBytes);
+    if (watch.Stopped()) return Refused(Refusal::Stopped);
+    return ImportText(decoded, watch);
 }
 
 }  // namespace glossimo

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "library/import/ImportWatch.h"
 #include "library/import/ImportedWords.h"
 
 namespace glossimo {
@@ -14,7 +15,9 @@ namespace glossimo {
 // A first row naming the columns and the header lines are counted in `headerLines`; blank
 // lines give nothing. A file that is no text (see WhyNoText), or whose lines are mostly
 // neither UTF-8 nor GBK, is refused with no pairs, and so is a deck package whose collection
-// cannot be read.
-ImportedWords ImportWords(std::string_view fileBytes);
+// cannot be read. A package is refused when it unpacks past kUnpackedBytesLimit or packs an
+// entry absurdly tight (see ZipEntries), and a spreadsheet whose repeats reach past a sheet.
+// `watch` may stop the reading of a package (Refusal::Stopped) and hears its progress.
+ImportedWords ImportWords(std::string_view fileBytes, const ImportWatch& watch = {});
 
 }  // namespace glossimo

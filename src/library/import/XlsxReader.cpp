@@ -1,6 +1,8 @@
 #include "library/import/XlsxReader.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
+#include <memory>
 
 #include "library/import/ZipEntries.h"
 
@@ -40,14 +42,15 @@ QString InlineText(QXmlStreamReader& xml) {
 
 class SheetParser {
   public:
-    SheetParser(const QByteArray& xml, const QStringList& shared) : xml_(xml), shared_(shared) {}
+    SheetParser(QIODevice& xml, const QStringList& shared, UnpackBudget& budget)
+        : xml_(&xml), shared_(shared), budget_(budget) {}
 
-    SheetRows Parse() {
+    SheetContent Parse() {
         while (!xml_.atEnd() && !xml_.hasError()) {
             if (xml_.readNext() != QXmlStreamReader::StartElement) continue;
             if (xml_.name() == QLatin1String("row")) ReadRow();
         }
-        return std::move(rows_);
+        return std::move(content_);
     }
 
   private:
@@ -57,6 +60,7 @@ class SheetParser {
         SheetRow row{ok && number > 0 ? number : lastRow_ + 1, {}};
         lastRow_ = row.number;
         int column = 0;
+        bool missingText = false;
         while (xml_.readNextStartElement()) {
             if (xml_.name() != QLatin1String("c")) {
                 xml_.skipCurrentElement();
@@ -64,13 +68,30 @@ class SheetParser {
             }
             const int referenced = ColumnOf(xml_.attributes().value(QLatin1String("r")));
             column = referenced >= 0 ? referenced : column;
-            SheetCell cell = ReadCell(column++);
-            if (!cell.text.isEmpty()) row.cells.push_back(std::move(cell));
+            std::optional<SheetCell> cell = ReadCell(column++);
+            if (!cell) {
+                missingText = true;
+            } else if (!cell->text.isEmpty()) {
+                row.cells.push_back(std::move(*cell));
+            }
         }
-        if (!row.cells.empty() && !xml_.hasError()) rows_.push_back(std::move(row));
+        if (xml_.hasError()) return;
+        if (missingText) {
+            content_.rowsMissingText.push_back(row.number);
+        } else if (!row.cells.empty()) {
+            content_.rows.push_back(std::move(row));
+        }
+        if (content_.rows.size() > kSheetRowsLimit) Refuse(Refusal::TooManyPairs);
     }
 
-    SheetCell ReadCell(int column) {
+    void Refuse(Refusal refusal) {
+        content_.refusal = refusal;
+        xml_.raiseError();
+    }
+
+    // The cell; nothing when it names a shared string that is missing. Shared text is taken by
+    // reference (QString shares its storage), its length spent from the budget.
+    std::optional<SheetCell> ReadCell(int column) {
         const QString type = xml_.attributes().value(QLatin1String("t")).toString();
         SheetCell cell{column,
                        {},
@@ -85,17 +106,20 @@ class SheetParser {
                 xml_.skipCurrentElement();
             }
         }
-        if (type == QLatin1String("s")) {
+        if (type == QLatin1String("s") && !xml_.hasError()) {
             bool ok = false;
-            const int index = cell.text.toInt(&ok);
-            cell.text = ok && index >= 0 && index < shared_.size() ? shared_[index] : QString();
+            const qsizetype index = cell.text.toLongLong(&ok);
+            if (!ok || index < 0 || index >= shared_.size()) return std::nullopt;
+            cell.text = shared_[index];
+            if (!budget_.Spend(cell.text.size())) Refuse(Refusal::UnpackedTooLarge);
         }
         return cell;
     }
 
     QXmlStreamReader xml_;
     const QStringList& shared_;
-    SheetRows rows_;
+    UnpackBudget& budget_;
+    SheetContent content_;
     int lastRow_ = 0;
 };
 
@@ -127,7 +151,7 @@ QString LinkTarget(const QByteArray& links, const QString& id) {
     return {};
 }
 
-QString FirstSheetEntry(const ZipEntries& zip) {
+QString FirstSheetEntry(ZipEntries& zip) {
     const auto workbook = zip.Read(kWorkbook);
     const auto links = zip.Read(kWorkbookLinks);
     if (workbook && links) {
@@ -138,8 +162,8 @@ QString FirstSheetEntry(const ZipEntries& zip) {
 }
 }  // namespace
 
-QStringList ReadSharedStrings(const QByteArray& xml) {
-    QXmlStreamReader reader(xml);
+QStringList ReadSharedStrings(QIODevice& xml) {
+    QXmlStreamReader reader(&xml);
     QStringList strings;
     while (!reader.atEnd() && !reader.hasError()) {
         if (reader.readNext() == QXmlStreamReader::StartElement &&
@@ -150,17 +174,38 @@ QStringList ReadSharedStrings(const QByteArray& xml) {
     return strings;
 }
 
-SheetRows ReadXlsxSheet(const QByteArray& xml, const QStringList& sharedStrings) {
-    return SheetParser(xml, sharedStrings).Parse();
+QStringList ReadSharedStrings(const QByteArray& xml) {
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadSharedStrings(buffer);
 }
 
-std::optional<SheetRows> ReadXlsx(const ZipEntries& zip) {
+SheetContent ReadXlsxSheet(QIODevice& xml, const QStringList& sharedStrings, UnpackBudget& budget) {
+    return SheetParser(xml, sharedStrings, budget).Parse();
+}
+
+SheetContent ReadXlsxSheet(const QByteArray& xml, const QStringList& sharedStrings) {
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    UnpackBudget budget;
+    return ReadXlsxSheet(buffer, sharedStrings, budget);
+}
+
+std::optional<SheetContent> ReadXlsx(ZipEntries& zip) {
     if (!zip.Has(kWorkbook)) return std::nullopt;
-    const QStringList shared =
-        ReadSharedStrings(zip.Read(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
-    const auto sheet = zip.Read(FirstSheetEntry(zip));
+    QStringList shared;
+    if (const auto strings = zip.Open(QStringLiteral("xl/sharedStrings.xml"))) {
+        shared = ReadSharedStrings(*strings);
+    }
+    const QString entry = FirstSheetEntry(zip);
+    const std::unique_ptr<QIODevice> sheet = zip.Open(entry);
+    if (const auto halt = zip.Halt()) return SheetContent{{}, {}, halt};
     if (!sheet) return std::nullopt;
-    return ReadXlsxSheet(*sheet, shared);
+    SheetContent content = ReadXlsxSheet(*sheet, shared, zip.Budget());
+    if (const auto halt = zip.Halt()) content.refusal = halt;
+    return content;
 }
 
 }  // namespace glossimo

@@ -6,7 +6,7 @@
 
 namespace glossimo {
 
-std::optional<QByteArray> UnpackZstd(const QByteArray& packed, qsizetype limit) {
+std::optional<QByteArray> UnpackZstd(const QByteArray& packed, UnpackBudget& budget) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
                                                                        &ZSTD_freeDCtx);
     if (!context) return std::nullopt;
@@ -18,16 +18,16 @@ std::optional<QByteArray> UnpackZstd(const QByteArray& packed, qsizetype limit) 
         ZSTD_outBuffer out{chunk.data(), static_cast<size_t>(chunk.size()), 0};
         pending = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(pending)) return std::nullopt;
+        if (!budget.Spend(static_cast<qint64>(out.pos))) return std::nullopt;
         bytes.append(chunk.constData(), static_cast<qsizetype>(out.pos));
-        if (bytes.size() > limit) return std::nullopt;
     }
     // A frame cut short leaves unfinished work, possibly output still held in the context.
     while (pending != 0) {
         ZSTD_outBuffer out{chunk.data(), static_cast<size_t>(chunk.size()), 0};
         pending = ZSTD_decompressStream(context.get(), &out, &in);
         if (ZSTD_isError(pending) || out.pos == 0) return std::nullopt;
+        if (!budget.Spend(static_cast<qint64>(out.pos))) return std::nullopt;
         bytes.append(chunk.constData(), static_cast<qsizetype>(out.pos));
-        if (bytes.size() > limit) return std::nullopt;
     }
     return bytes;
 }

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <optional>
 
+#include "library/import/UnpackBudget.h"
+
 namespace glossimo {
 
-// The bytes that zstd frames unpack to; nothing when they are damaged, cut short, or unpack to
-// more than `limit` bytes (checked as they unpack, whatever the frame header claims).
-std::optional<QByteArray> UnpackZstd(const QByteArray& packed, qsizetype limit);
+// The bytes that zstd frames unpack to, spent from `budget` as they unpack (whatever the frame
+// header claims); nothing when they are damaged, cut short, or overspend it.
+std::optional<QByteArray> UnpackZstd(const QByteArray& packed, UnpackBudget& budget);
 
 }  // namespace glossimo

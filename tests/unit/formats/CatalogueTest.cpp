@@ -1,4 +1,5 @@
 #include "library/Catalogue.h"
+#include "library/ReservedNames.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
         FreeNameCase{"Reserved", "alpha\r\n", nullptr, "今日复习", "今日复习 (2)"},
         FreeNameCase{"CutToFitTheSuffix", std::string(240, 'x') + "\r\n", nullptr,
                      QString(240, u'x'), QString(236, u'x') + " (2)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReservedCase {
+    const char* name;
+    QString text;
+    bool reserved;
+};
+
+class ReservedNameTest : public ::testing::TestWithParam<ReservedCase> {};
+
+// What the player cannot tell apart from a reserved name on the screen is that name.
+TEST_P(ReservedNameTest, IsComparedAsTheNameShows) {
+    EXPECT_EQ(IsReservedLibraryName(GetParam().text), GetParam().reserved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ReservedNameTest,
+    ::testing::Values(ReservedCase{"Exact", "今日复习", true},
+                      ReservedCase{"AsciiSpaces", " 错词本\t", true},
+                      ReservedCase{"IdeographicSpace", "今日复习\u3000", true},
+                      ReservedCase{"ZeroWidthSpace", "\u200b临时词库", true},
+                      ReservedCase{"ByteOrderMarkAndDirectionMark", "\ufeff词库列表\u200f", true},
+                      ReservedCase{"NextLineControl", "今日复习\u0085", true},
+                      ReservedCase{"InnerSpaceIsADifferentName", "今日\u3000复习", false},
+                      ReservedCase{"OtherName", "今日单词", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CutCase {

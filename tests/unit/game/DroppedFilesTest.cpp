@@ -68,8 +68,22 @@ TEST_F(DroppedFilesTest, ReadsEachFileThroughTheLongWorkWithItsPhases) {
     TheGame().FilesDropped({Source("fruit.csv", "apple,苹果\n"), Root() / "missing.csv"});
     EXPECT_EQ(ports.longWork.titles, (std::vector<std::string>{"正在导入词库"}));
     EXPECT_EQ(ports.longWork.steps,
-              (std::vector<std::string>{"0/2 正在读取：fruit.csv", "0/2 正在解码：fruit.csv",
-                                        "1/2 正在读取：missing.csv"}));
+              (std::vector<std::string>{
+                  "0/2000 正在读取：fruit.csv", "500/2000 正在读取：fruit.csv",
+                  "500/2000 正在解码：fruit.csv", "1000/2000 正在读取：missing.csv"}));
+}
+
+// One large file: the bar moves as its megabytes are read, not only when the next file starts.
+TEST_F(DroppedFilesTest, ProgressMovesWithTheBytesReadWithinAFile) {
+    StartGame();
+    const std::string line = "apple/" + std::string(1017, 'x') + "\n";  // a kibibyte
+    std::string text;
+    for (int n = 0; n < 3 * 1024; ++n) text += line;
+    TheGame().FilesDropped({Source("big.txt", text)});
+    EXPECT_EQ(ports.longWork.steps,
+              (std::vector<std::string>{"0/1000 正在读取：big.txt", "166/1000 正在读取：big.txt",
+                                        "333/1000 正在读取：big.txt", "500/1000 正在读取：big.txt",
+                                        "500/1000 正在解码：big.txt"}));
 }
 
 // Cancelled before the first file, within it, between the files, and after the last one was
@@ -89,7 +103,7 @@ TEST_P(CancelledDropTest, WritesNothingAndSaysSo) {
     EXPECT_EQ(SelectedLibrary(), "基础");
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStep, CancelledDropTest, ::testing::Values(0, 1, 2, 4));
+INSTANTIATE_TEST_SUITE_P(AtEachStep, CancelledDropTest, ::testing::Values(0, 1, 2, 4, 5));
 
 }  // namespace
 }  // namespace glossimo::test

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 #include "DeckFiles.h"
 #include "ImportFixture.h"
@@ -114,17 +116,43 @@ INSTANTIATE_TEST_SUITE_P(
                                      CutShort(test::ZstdBytes(test::CollectionBytes(kFruit)))}})}),
     [](const auto& info) { return info.param.name; });
 
+// A collection saved with a write-ahead log, in each kind of package: SQLite would make a -wal
+// and a -shm file beside the temporary copy, and the copy's removal would leave them behind.
+class WalCollectionTest : public ::testing::TestWithParam<DeckKind> {};
+
+TEST_P(WalCollectionTest, IsReadLeavingNothingInTheTemporaryFolder) {
+    const QTemporaryDir temporary;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    const ImportedWords words =
+        ImportWords(test::DeckBytes(kFruit, GetParam(), test::Journal::WriteAheadLog));
+    qputenv("TMPDIR", previous);
+    EXPECT_EQ(test::Utf8Lines(words.pairs), (std::vector<std::string>{"apple/苹果", "pear/梨"}));
+    EXPECT_EQ(
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, WalCollectionTest,
+                         ::testing::Values(DeckKind::Old, DeckKind::Plain, DeckKind::Zstd));
+
 TEST(DeckImportTest, ReadingLeavesNoConnectionOpen) {
     EXPECT_EQ(ImportWords(test::DeckBytes(kFruit, DeckKind::Zstd)).pairs.size(), 2u);
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
 }
 
-TEST(ZstdBytesTest, UnpacksWithinTheLimitOnly) {
+TEST(ZstdBytesTest, UnpacksWithinTheBudgetOnly) {
     const QByteArray bytes(100'000, 'a');
     const QByteArray packed = test::ZstdBytes(bytes);
-    EXPECT_EQ(UnpackZstd(packed, bytes.size()), bytes);
-    EXPECT_EQ(UnpackZstd(packed, bytes.size() - 1), std::nullopt);
-    EXPECT_EQ(UnpackZstd(packed.left(packed.size() - 4), bytes.size()), std::nullopt);
+    UnpackBudget enough(bytes.size());
+    EXPECT_EQ(UnpackZstd(packed, enough), bytes);
+    EXPECT_EQ(enough.Left(), 0);
+    UnpackBudget shortOfOne(bytes.size() - 1);
+    EXPECT_EQ(UnpackZstd(packed, shortOfOne), std::nullopt);
+    EXPECT_TRUE(shortOfOne.Overspent());
+    UnpackBudget cutShort;
+    EXPECT_EQ(UnpackZstd(packed.left(packed.size() - 4), cutShort), std::nullopt);
+    EXPECT_FALSE(cutShort.Overspent());
 }
 
 }  // namespace

@@ -1,8 +1,17 @@
 #include "library/import/LibraryImport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <csignal>
+#include <functional>
+#include <thread>
 
 #include "ImportFixture.h"
+#include "SheetFiles.h"
 #include "TempFolder.h"
 #include "common/Gb18030.h"
 
@@ -134,11 +143,17 @@ TEST_P(ReservedNameTest, IsTakenEvenBeforeItsFileExists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ReservedNameTest,
-    ::testing::Values(ReservedCase{"TemporaryLibraryFile", "临时词库.txt", "", "临时词库 (2)"},
-                      ReservedCase{"MissedWordsFile", "错词本.txt", "", "错词本 (2)"},
-                      ReservedCase{"MissedWordsName", "a.txt", "错词本", "错词本 (2)"},
-                      ReservedCase{"CatalogueName", "b.txt", "词库列表", "词库列表 (2)"},
-                      ReservedCase{"DailyReviewFile", "今日复习.txt", "", "今日复习 (2)"}),
+    ::testing::Values(
+        ReservedCase{"TemporaryLibraryFile", "临时词库.txt", "", "临时词库 (2)"},
+        ReservedCase{"MissedWordsFile", "错词本.txt", "", "错词本 (2)"},
+        ReservedCase{"MissedWordsName", "a.txt", "错词本", "错词本 (2)"},
+        ReservedCase{"CatalogueName", "b.txt", "词库列表", "词库列表 (2)"},
+        ReservedCase{"DailyReviewFile", "今日复习.txt", "", "今日复习 (2)"},
+        // Names that look like a reserved one on the screen are that name.
+        ReservedCase{"IdeographicSpaceAfter", "c.txt", "今日复习\u3000", "今日复习 (2)"},
+        ReservedCase{"NoBreakSpaceBefore", "d.txt", "\u00a0错词本", "错词本 (2)"},
+        ReservedCase{"ZeroWidthSpaceBefore", "e.txt", "\u200b今日复习", "今日复习 (2)"},
+        ReservedCase{"JoinerInside", "f.txt", "临时\u200d词库", "临时词库 (2)"}),
     [](const auto& info) { return info.param.name; });
 
 // A long name is cut, suffix and all, to what a file name can hold, so it can always be saved.
@@ -210,6 +225,112 @@ TEST_F(LibraryImportTest, FilesPastTheLimitsAreRefused) {
     EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n"));
 }
 
+// What is no regular file has no size to check first: a pipe or a device is read up to one
+// byte past the limit, and no further.
+enum class Stream { Pipe, EndlessDevice };
+
+class StreamImportTest : public LibraryImportTest, public ::testing::WithParamInterface<Stream> {
+  protected:
+    // A pipe that a thread fills with more library lines than the limit allows.
+    std::filesystem::path FilledPipe() {
+        const std::filesystem::path pipe = Root() / "words.fifo";
+        EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        writer_ = std::thread([pipe] {
+            const int fd = ::open(pipe.c_str(), O_WRONLY);
+            const std::string line = "apple/" + std::string(350, 'x') + "\n";
+            std::string chunk;
+            while (chunk.size() < 1024 * 1024) chunk += line;
+            for (std::uintmax_t sent = 0; sent <= kImportBytesLimit + chunk.size();) {
+                const ssize_t written = ::write(fd, chunk.data(), chunk.size());
+                if (written <= 0) break;  // the reader has stopped reading
+                sent += static_cast<std::uintmax_t>(written);
+            }
+            ::close(fd);
+        });
+        return pipe;
+    }
+
+    void TearDown() override {
+        if (writer_.joinable()) writer_.join();
+        std::signal(SIGPIPE, previousPipe_);
+    }
+
+    // A write to a pipe nobody reads any longer fails instead of ending the test.
+    void (*previousPipe_)(int) = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer_;
+};
+
+TEST_P(StreamImportTest, IsRefusedOncePastTheLimit) {
+    const std::filesystem::path source =
+        GetParam() == Stream::Pipe ? FilledPipe() : std::filesystem::path("/dev/zero");
+    const ImportOutcome outcome = ImportLibrary(Lib(), source, {});
+    EXPECT_EQ(outcome.status, Status::Refused);
+    EXPECT_EQ(outcome.refusal, Refusal::TooLarge);
+    EXPECT_EQ(ReadBytes(Catalogue()), Utf8ToGb18030("基础\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, StreamImportTest,
+                         ::testing::Values(Stream::Pipe, Stream::EndlessDevice));
+
+// A stop is heard within a megabyte of the reading or unpacking, whatever the file.
+struct StopCase {
+    const char* name;
+    const char* fileName;
+    std::function<std::string()> bytes;
+    ImportPhase stopIn;  // the phase whose first progress asks to stop
+};
+
+QByteArray LargeSheetXml() {
+    QByteArray xml = "<worksheet><sheetData>";
+    for (int n = 1; n <= 60'000; ++n) {
+        xml +=
+            R"(<row><c t="inlineStr"><is><t>word)" + QByteArray::number(n) + "</t></is></c></row>";
+    }
+    return xml + "</sheetData></worksheet>";
+}
+
+class StoppedImportTest : public LibraryImportTest,
+                          public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StoppedImportTest, EndsAtTheFirstStopItHears) {
+    ImportPhase phase = ImportPhase::Writing;
+    bool stop = false;
+    int heardAfterStop = 0;
+    const ImportWatch watch{[&](ImportPhase started) { phase = started; },
+                            [&](qint64, qint64) {
+                                if (stop) ++heardAfterStop;
+                                stop = stop || phase == GetParam().stopIn;
+                            },
+                            [&] { return stop; }};
+    const ReadImport read = ReadForImport(Source(GetParam().fileName, GetParam().bytes()), watch);
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(heardAfterStop, 0);
+    EXPECT_EQ(read.outcome.status, Status::Refused);
+    EXPECT_EQ(read.outcome.refusal, Refusal::Stopped);
+    EXPECT_TRUE(read.pairs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoppedImportTest,
+    ::testing::Values(StopCase{"TextWhileRead", "big.txt",
+                               [] { return std::string(3 * 1024 * 1024, 'a') + "/b\n"; },
+                               ImportPhase::Reading},
+                      StopCase{"SheetWhileUnpacked", "big.xlsx",
+                               [] { return test::XlsxPackage(LargeSheetXml(), "<sst/>", 0); },
+                               ImportPhase::Decoding},
+                      StopCase{"OdsWhileUnpacked", "big.ods",
+                               [] {
+                                   QString rows;
+                                   for (int n = 1; n <= 20'000; ++n) {
+                                       rows += "<table:table-row>" +
+                                               test::OdsTextCell("word" + QString::number(n)) +
+                                               "</table:table-row>";
+                                   }
+                                   return test::OdsBytesOfTable(rows);
+                               },
+                               ImportPhase::Decoding}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct NameCase {
     const char* name;
     const char* wished;  // UTF-8
@@ -223,18 +344,26 @@ TEST_P(CleanLibraryNameTest, HoldsOnlyWhatAFileNameCan) {
               QString::fromUtf8(GetParam().clean));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CleanLibraryNameTest,
-                         ::testing::Values(NameCase{"Kept", "Unit 1 words", "Unit 1 words"},
-                                           NameCase{"SeparatorsAndWildcardsRemoved",
-                                                    "a/b\\c:d*e?f\"g<h>i|j", "abcdefghij"},
-                                           NameCase{"ControlCharactersRemoved", "a\tb\x01", "ab"},
-                                           NameCase{"SurroundingSpacesAndDotsRemoved",
-                                                    " ..hidden. ", "hidden"},
-                                           NameCase{"ParentFolderBecomesDefault", "..", "导入词库"},
-                                           NameCase{"EmptyBecomesDefault", "", "导入词库"},
-                                           NameCase{"TrailByteLikeBackslashKept", "嘰語", "嘰語"},
-                                           NameCase{"OutsideGbkKept", "ʃ音標", "ʃ音標"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Names, CleanLibraryNameTest,
+    ::testing::Values(
+        NameCase{"Kept", "Unit 1 words", "Unit 1 words"},
+        NameCase{"SeparatorsAndWildcardsRemoved", "a/b\\c:d*e?f\"g<h>i|j", "abcdefghij"},
+        NameCase{"ControlCharactersRemoved", "a\tb\x01", "ab"},
+        NameCase{"SurroundingSpacesAndDotsRemoved", " ..hidden. ", "hidden"},
+        NameCase{"ParentFolderBecomesDefault", "..", "导入词库"},
+        NameCase{"EmptyBecomesDefault", "", "导入词库"},
+        NameCase{"TrailByteLikeBackslashKept", "嘰語", "嘰語"},
+        NameCase{"OutsideGbkKept", "ʃ音標", "ʃ音標"},
+        NameCase{"DelAndC1ControlsRemoved",
+                 "a\x7f"
+                 "b\u0085c\u009f",
+                 "abc"},
+        NameCase{"LineAndParagraphSeparatorsRemoved", "a\u2028b\u2029c", "abc"},
+        NameCase{"FormatCharactersRemoved", "\ufeffa\u200bb\u200ec\u2066d\U000e0041", "abcd"},
+        NameCase{"EverySpaceTrimmedInnerKept", "\u3000\u00a0Unit\u30001\u2003 .\u3000",
+                 "Unit\u30001"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace glossimo
