@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     using namespace glossimo;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     fuzz::CheckNotes(bytes);
-    if (const auto unpacked = UnpackZstd(bytes, fuzz::kUnpackedLimit)) {
-        fuzz::Require(unpacked->size() <= fuzz::kUnpackedLimit, "unpacking keeps to its limit");
+    UnpackBudget budget(fuzz::kUnpackedLimit);
+    if (const auto unpacked = UnpackZstd(bytes, budget)) {
+        fuzz::Require(unpacked->size() <= fuzz::kUnpackedLimit, "unpacking keeps to its budget");
         fuzz::CheckNotes(*unpacked);
     }
     return 0;
