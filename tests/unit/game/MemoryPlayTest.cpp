@@ -4,10 +4,8 @@
 #include <functional>
 #include <set>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 #include "GameFixture.h"
+#include "RawDatabase.h"
 
 namespace glossimo::test {
 namespace {
@@ -75,22 +73,12 @@ class MemoryPlayTest : public GameFixture {
 
     std::string Catalogue() const { return ReadText("Lib/词库列表.ini"); }
 
+    QString MemoryPath() const { return QString::fromStdString((Root() / "Memory.db").string()); }
+
     // Reads or changes the memory behind the game's back, through a connection of the test's
     // own: the first value of the statement's result.
     QVariant OnMemory(const QString& statement) {
-        const QString connection = QStringLiteral("memory-play-test");
-        QVariant value;
-        {
-            QSqlDatabase database =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            database.setDatabaseName(QString::fromStdString((Root() / "Memory.db").string()));
-            EXPECT_TRUE(database.open());
-            QSqlQuery query(database);
-            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
-            if (query.next()) value = query.value(0);
-        }
-        QSqlDatabase::removeDatabase(connection);
-        return value;
+        return RawDatabase(MemoryPath()).Value(statement);
     }
 
     // A challenge with one mismatch, quit: two cards rated Again.
