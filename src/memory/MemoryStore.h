@@ -52,8 +52,8 @@ struct MemorySummary {
     };
     std::vector<LibraryShare> libraries;  // by name
     // 30 entries. Days are spans of 24 hours from the moment asked about, not calendar days:
-    // day 0 holds the cards due before now + 24 h, the overdue ones included; day i those due
-    // in [now + i days, now + i + 1 days).
+    // day 0 holds the cards due before now + 24 h, the overdue ones and those last reviewed
+    // after now included (see DueCards); day i those due in [now + i days, now + i + 1 days).
     std::vector<int> duePerDay;
     // Measured retention, reviewsRecalled / reviewsRated against the desired 0.9: ratings of
     // cards rated at or after the due time they had then (first ratings and early ones, such as
@@ -103,11 +103,13 @@ class MemoryStore {
     // writable, or any failure (the transaction is rolled back).
     bool RecordRound(const std::vector<RoundOutcome>& outcomes, long long nowMs);
 
-    // Cards due at `nowMs` (due time <= nowMs), the least retrievable first; equal ones the
-    // longest due first, then by word.
+    // Cards due at `nowMs` (due time <= nowMs, or last reviewed after nowMs: rated while the
+    // clock was ahead), the least retrievable first; equal ones the longest due first, then by
+    // word. A review in the future counts as made just now: its card's recall is certain.
     std::vector<DueCard> DueCards(long long nowMs) const;
     int DueCount(long long nowMs) const;
-    // When the next card falls due; nothing when no card has been rated.
+    // When the next card falls due; nothing when no card has been rated. Asked when none is due
+    // now, so no card's last review lies in the future then.
     std::optional<long long> NextDueMs() const;
     bool HasCards() const;
 

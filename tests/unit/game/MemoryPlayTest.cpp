@@ -393,5 +393,18 @@ TEST_F(MemoryPlayTest, AFailedWriteIsToldOfOnceAndPlayGoesOn) {
     EXPECT_TRUE(ports.log.Only({"box:"}).empty());
 }
 
+// A level played with the clock years ahead, then the right clock: the cards rated in the
+// future are due now, not in five years.
+TEST_F(MemoryPlayTest, CardsRatedWithTheClockAheadAreDueOnceItIsRight) {
+    StartGame();
+    NewSessionAt(1826);
+    StartChallenge();
+    const Words words = BoardWords();
+    ClickPair(words[0], MeaningOf(words[1]));
+    Quit();
+
+    EXPECT_EQ(ReviewAt(0), Pick(words, {0, 1})) << ports.view.message;
+}
+
 }  // namespace
 }  // namespace glossimo::test

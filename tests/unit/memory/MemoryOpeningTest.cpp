@@ -112,7 +112,7 @@ TEST_F(MemoryOpening, ALaterStepLiftsAnOlderMemoryKeepingItsCards) {
     ASSERT_TRUE(
         MigrateSchema(database, StepsWith({QStringLiteral("ALTER TABLE cards ADD COLUMN note TEXT"),
                                            QStringLiteral("UPDATE cards SET note = 'moved'")})));
-    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), MemorySchemaVersion() + 1);
     EXPECT_EQ(raw.Value(QStringLiteral("SELECT count(*) FROM cards WHERE note = 'moved'")).toInt(),
               3);
 }
@@ -124,7 +124,7 @@ TEST_F(MemoryOpening, AFailedStepChangesNothing) {
     EXPECT_FALSE(
         MigrateSchema(database, StepsWith({QStringLiteral("ALTER TABLE cards ADD COLUMN note TEXT"),
                                            QStringLiteral("UPDATE nothing SET note = 1")})));
-    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), MemorySchemaVersion());
     EXPECT_EQ(raw.Rows(QStringLiteral("SELECT 1 FROM pragma_table_info('cards')"
                                       " WHERE name = 'note'"))
                   .size(),
