@@ -76,6 +76,9 @@ class MemoryStore {
         // the file or its folder cannot be written: opened read-only when the file reads,
         // otherwise not at all (IsOpen false); ratings are not kept
         CannotWrite,
+        // another program holds a lock on the memory: read as far as the lock lets it, not
+        // written; a passing state, so Open again before writing
+        Busy,
     };
     struct OpenReport {
         Opening opening = Opening::Created;
@@ -93,6 +96,9 @@ class MemoryStore {
     OpenReport Open();
     bool IsOpen() const;
     bool IsWritable() const;
+    // Why the last Open or RecordRound failed, in the words of the system or of SQLite ("Is a
+    // directory", "database is locked"); empty after one that succeeded.
+    QString LastError() const;
 
     // Writes one round in one transaction: each rated card's new memory (FSRS, from its last
     // review to `nowMs`) and a review-log row numbered with the next round, each seen card as
@@ -100,7 +106,8 @@ class MemoryStore {
     // rating. Again leaves a card Learning, any other rating Review; Again on a card in Review
     // is a lapse. A card's library becomes the one it was dealt from, unless that is empty
     // (the daily review): then it keeps its own. False when nothing could be written: not
-    // writable, or any failure (the transaction is rolled back).
+    // writable, or any failure (the transaction is rolled back; LastError says why). Another
+    // program's lock is waited for a tenth of a second at most.
     bool RecordRound(const std::vector<RoundOutcome>& outcomes, long long nowMs);
 
     // Cards due at `nowMs` (due time <= nowMs, or last reviewed after nowMs: rated while the

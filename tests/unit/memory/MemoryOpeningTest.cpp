@@ -233,6 +233,7 @@ TEST_F(MemoryOpening, APathUnderAFileCannotBeWritten) {
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
     EXPECT_TRUE(store.DueCards(DaysLater(9)).empty());
     EXPECT_EQ(store.NextDueMs(), std::nullopt);
+    EXPECT_EQ(store.LastError(), "Not a directory");
     EXPECT_EQ(ReadBytes(Root() / "玩家"), "a file, not a folder");
 }
 
@@ -242,6 +243,7 @@ TEST_F(MemoryOpening, AFolderAtThePathCannotBeWritten) {
     MemoryStore store(DatabasePath());
     EXPECT_EQ(store.Open().opening, Opening::CannotWrite);
     EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store.LastError(), "Is a directory");
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
     EXPECT_EQ(ReadBytes(DatabaseFile() / "kept"), "kept");
 }
