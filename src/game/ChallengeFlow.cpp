@@ -27,6 +27,7 @@ void QuitChallenge(GameContext& game) {
     game.board.ShowAll(false);
     game.ShowInfo(Texts().challengeQuit);
     RecordQuitChallenge(game);
+    TellUnwrittenRounds(game);
     EnableSetup(game, true);
     game.Play(SoundSlot::GameOver);
 }

@@ -12,6 +12,11 @@ QString LineOf(const CardKey& card) {
 }
 
 void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowMs) {
+    // A memory that cannot be opened is not an empty one.
+    if (!memory.IsOpen()) {
+        game.ShowError(MemoryUnopenedText(memory.LastError()));
+        return;
+    }
     const std::optional<long long> nextDue = memory.NextDueMs();
     game.ShowInfo(nextDue ? NextDueText(*nextDue - nowMs) : ReviewEmptyText());
 }

@@ -16,7 +16,7 @@ bool PlaysDailyReview(const GameContext& game);
 
 // The cards due at the clock's now as library lines, the least retrievable first. Nothing when
 // none is due: the message area then says when the next one falls due, or, before any word was
-// played, that the memory is empty.
+// played, that the memory is empty, or that it cannot be opened and why.
 std::optional<QStringList> DailyReviewLines(GameContext& game);
 
 }  // namespace glossimo

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
 
 #include "game/BackgroundMusic.h"
 #include "game/Board.h"
@@ -10,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/ReadAloud.h"
 #include "game/Setup.h"
+#include "game/UnwrittenRounds.h"
 #include "library/Catalogue.h"
 #include "memory/MemoryStore.h"
 #include "records/ScoreBook.h"
@@ -41,8 +43,9 @@ struct GameContext {
     // The memory of cards, Memory.db beside the history. It opens after the window's first
     // frame, or at its first use before that (see PlayerMemory.h).
     MemoryStore memory;
-    bool memoryOpenTried = false;
-    bool memoryWriteFailureTold = false;  // a failed write is told of once
+    // How the memory last opened; nothing before its first use.
+    std::optional<MemoryStore::Opening> memoryOpening;
+    UnwrittenRounds unwrittenRounds;
 
     // What the message area shows, as the rules last set it.
     QString shownMessage;

@@ -32,8 +32,18 @@ QString MemoryCannotWriteText() {
     return QStringLiteral("无法写入记忆库，这次游戏的复习结果将不会保存。");
 }
 
-QString MemoryRecordFailedText() {
-    return QStringLiteral("无法保存复习结果，游戏可以继续。");
+QString MemoryRecordFailedText(const QString& reason) {
+    return QStringLiteral("无法保存复习结果：") + reason +
+           QStringLiteral("。结果已保留，稍后会再次保存，游戏可以继续。");
+}
+
+QString MemoryLostAtCloseText(const QString& reason) {
+    return QStringLiteral("无法保存复习结果：") + reason +
+           QStringLiteral("。这次游戏中还没有保存的复习结果已丢失。");
+}
+
+QString MemoryUnopenedText(const QString& reason) {
+    return QStringLiteral("无法打开记忆库：") + reason + QStringLiteral("。今日复习无法开始。");
 }
 
 QString DueTodayText(int dueCount) {

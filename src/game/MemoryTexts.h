@@ -11,8 +11,13 @@ QString MemoryMovedAsideText(const QString& movedTo);
 QString MemoryNewerText();
 // An error box, once: the memory cannot be written, so the ratings will not be kept.
 QString MemoryCannotWriteText();
-// The message area, once: a round's ratings could not be written; play goes on.
-QString MemoryRecordFailedText();
+// The message area, after each round the memory refused: its ratings could not be written for
+// `reason` (the system's or SQLite's words) and are kept for the next write; play goes on.
+QString MemoryRecordFailedText(const QString& reason);
+// An error box at close: ratings still unwritten for `reason` are lost.
+QString MemoryLostAtCloseText(const QString& reason);
+// Starting the daily review when the memory cannot be opened at all, for `reason`.
+QString MemoryUnopenedText(const QString& reason);
 // The message area at start: "今日待复习：42 个".
 QString DueTodayText(int dueCount);
 // Starting the daily review with nothing due: "下一个词 3小时后到期".

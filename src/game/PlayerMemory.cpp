@@ -12,6 +12,7 @@ void TellOpening(GameContext& game, const MemoryStore::OpenReport& report) {
     switch (report.opening) {
         case MemoryStore::Opening::Opened:
         case MemoryStore::Opening::Created:
+        case MemoryStore::Opening::Busy:
             return;
         case MemoryStore::Opening::MovedAside:
             dialogs.ErrorBox(MemoryMovedAsideText(report.movedTo));
@@ -23,6 +24,12 @@ void TellOpening(GameContext& game, const MemoryStore::OpenReport& report) {
             dialogs.ErrorBox(MemoryCannotWriteText());
             return;
     }
+}
+
+// Whether the memory takes no rounds this session: it opened only for reading, or not at all,
+// and said so in a box. A lock held by another program passes, and the memory is opened again.
+bool RefusesRounds(const GameContext& game) {
+    return game.memoryOpening != MemoryStore::Opening::Busy && !game.memory.IsWritable();
 }
 
 // The catalogue name the ratings are filed under; the daily review leaves each card's own.
@@ -39,9 +46,10 @@ void AddDailyReviewToCatalogue(GameContext& game) {
 }  // namespace
 
 MemoryStore& OpenedMemory(GameContext& game) {
-    if (!game.memoryOpenTried) {
-        game.memoryOpenTried = true;
-        TellOpening(game, game.memory.Open());
+    if (!game.memoryOpening || *game.memoryOpening == MemoryStore::Opening::Busy) {
+        const MemoryStore::OpenReport report = game.memory.Open();
+        game.memoryOpening = report.opening;
+        TellOpening(game, report);
     }
     return game.memory;
 }
@@ -53,18 +61,32 @@ void OpenMemoryAtStart(GameContext& game) {
 }
 
 void RecordRoundMemory(GameContext& game) {
-    if (game.state.roundMemory.IsEmpty()) return;
-    const std::vector<RoundOutcome> outcomes = game.state.roundMemory.Take(RatedLibrary(game));
+    UnwrittenRounds& unwritten = game.unwrittenRounds;
+    if (!game.state.roundMemory.IsEmpty()) {
+        unwritten.Add(game.state.roundMemory.Take(RatedLibrary(game)),
+                      game.ports.clock.UtcEpochMs());
+    }
+    if (unwritten.IsEmpty()) return;
     MemoryStore& memory = OpenedMemory(game);
-    // A memory that is only read was told of when it opened.
-    if (!memory.IsWritable()) return;
-    const bool firstCards = !memory.HasCards();
-    if (!memory.RecordRound(outcomes, game.ports.clock.UtcEpochMs())) {
-        if (!game.memoryWriteFailureTold) game.AppendMessage(MemoryRecordFailedText());
-        game.memoryWriteFailureTold = true;
+    if (RefusesRounds(game)) {
+        unwritten.Clear();
         return;
     }
-    if (firstCards && memory.HasCards()) AddDailyReviewToCatalogue(game);
+    const bool firstCards = !memory.HasCards();
+    if (unwritten.WriteTo(memory) && firstCards && memory.HasCards()) {
+        AddDailyReviewToCatalogue(game);
+    }
+}
+
+void TellUnwrittenRounds(GameContext& game) {
+    if (game.unwrittenRounds.IsEmpty()) return;
+    game.AppendMessage(MemoryRecordFailedText(game.memory.LastError()));
+}
+
+void RecordMemoryAtClose(GameContext& game) {
+    RecordRoundMemory(game);
+    if (game.unwrittenRounds.IsEmpty()) return;
+    game.ports.dialogs.ErrorBox(MemoryLostAtCloseText(game.memory.LastError()));
 }
 
 MemorySummary MemoryFigures(const GameContext& game) {

@@ -61,6 +61,8 @@ void EndRound(GameContext& game) {
     } else {
         GoToNextLevel(game);
     }
+    // Under the final report, which would cover it if told when the write failed.
+    TellUnwrittenRounds(game);
 }
 
 }  // namespace glossimo

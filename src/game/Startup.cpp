@@ -3,6 +3,7 @@
 #include "game/ChallengeFlow.h"
 #include "game/LibraryList.h"
 #include "game/Messages.h"
+#include "game/PlayerMemory.h"
 #include "game/SettingsTransfer.h"
 #include "game/SetupControls.h"
 #include "game/StatusPanels.h"
@@ -51,6 +52,7 @@ void StartUp(GameContext& game) {
 
 void ShutDown(GameContext& game) {
     EndChallengeOnClose(game);
+    RecordMemoryAtClose(game);
     game.wordPool.clear();
     game.roundPairs.clear();
     game.speech.SwitchOff();

@@ -6,8 +6,8 @@ namespace glossimo {
 
 // The main window's creation, from the settings to the music.
 void StartUp(GameContext& game);
-// The main window's destruction: a running challenge kept as after a quit, speech released,
-// settings written.
+// The main window's destruction: a running challenge kept as after a quit, the memory's
+// unwritten rounds written, speech released, settings written.
 void ShutDown(GameContext& game);
 
 }  // namespace glossimo

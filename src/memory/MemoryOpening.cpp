@@ -1,6 +1,7 @@
 // Opening the memory: a writable database when possible, otherwise the most that can be read,
 // and never a file lost. A file that is not a memory of ours is moved aside, never deleted.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,85 +15,115 @@
 namespace glossimo {
 namespace {
 // SQLite's primary result codes, the low byte of the extended ones.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
+// The memory is used on the window's thread: a lock another program holds is waited for a
+// tenth of a second, not Qt's default of five seconds, before the store gives up for now.
+const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+
 // What a file at the memory's path turned out to be. NotAMemory: not SQLite, damaged, or
-// another program's database.
-enum class Verdict { Usable, NotAMemory, NotWritable, Newer };
+// another program's database. Busy: another program holds a lock on it.
+enum class Verdict { Usable, NotAMemory, NotWritable, Newer, Busy };
 
-bool IsDamageError(const QSqlError& error) {
+Verdict VerdictOf(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+    if (code == kSqliteCorrupt || code == kSqliteNotADatabase) return Verdict::NotAMemory;
+    if (code == kSqliteBusy || code == kSqliteLocked) return Verdict::Busy;
+    return Verdict::NotWritable;
 }
 
-// Runs a statement; the verdict on failure follows the error.
-Verdict Run(QSqlDatabase& database, const QString& statement, QString* firstValue = nullptr) {
-    QSqlQuery query(database);
-    if (!query.exec(statement)) {
-        return IsDamageError(query.lastError()) ? Verdict::NotAMemory : Verdict::NotWritable;
+// The checks an opening runs on its connection, keeping the reason of the last that failed.
+class Examination {
+  public:
+    explicit Examination(QSqlDatabase& database) : database_(database) {}
+
+    // What an existing file is, read without writing anything.
+    Verdict Examine() {
+        QString version;
+        if (Verdict verdict = Run(QStringLiteral("PRAGMA user_version"), &version);
+            verdict != Verdict::Usable) {
+            return verdict;
+        }
+        // A database of another program, with its own tables but no version: not ours to
+        // change.
+        if (version.toInt() == 0 && !HoldsNoTable(database_)) return Verdict::NotAMemory;
+        if (Verdict verdict = CheckStructure(); verdict != Verdict::Usable) return verdict;
+        return version.toInt() > MemorySchemaVersion() ? Verdict::Newer : Verdict::Usable;
     }
-    if (firstValue && query.next()) *firstValue = query.value(0).toString();
-    return Verdict::Usable;
-}
 
-// Reads the whole file's structure: a database cut short or garbled past its first page reads
-// well until its broken pages are reached.
-Verdict CheckStructure(QSqlDatabase& database) {
-    QString result;
-    const Verdict verdict = Run(database, QStringLiteral("PRAGMA quick_check(1)"), &result);
-    if (verdict != Verdict::Usable) return verdict;
-    return result == QLatin1String("ok") ? Verdict::Usable : Verdict::NotAMemory;
-}
+    // Makes a memory of ours ready to write: in the write-ahead log mode and at this build's
+    // version.
+    Verdict MakeReady() {
+        const int version = SchemaVersionOf(database_);
+        if (version < 0) return Verdict::NotWritable;
+        if (Verdict verdict = ProbeWrite(version); verdict != Verdict::Usable) return verdict;
+        // The log keeps a killed write from touching the database; NORMAL syncs it at
+        // checkpoints only: a kill loses nothing committed, a power cut may lose the last
+        // round, and the file stays whole either way.
+        QString mode;
+        if (Verdict verdict = Run(QStringLiteral("PRAGMA journal_mode = WAL"), &mode);
+            verdict != Verdict::Usable) {
+            return verdict;
+        }
+        if (mode != QLatin1String("wal")) return Verdict::NotWritable;
+        Run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        return MigrateSchema(database_, MemorySchemaSteps()) ? Verdict::Usable
+                                                             : Verdict::NotWritable;
+    }
 
-// A write that changes nothing: it fails where the file, its folder or its side files cannot
-// be written, before any round is played.
-Verdict ProbeWrite(QSqlDatabase& database, int version) {
-    Verdict verdict = Run(database, QStringLiteral("BEGIN IMMEDIATE"));
-    if (verdict != Verdict::Usable) return verdict;
-    verdict = Run(database, QStringLiteral("PRAGMA user_version = %1").arg(version));
-    Run(database, QStringLiteral("ROLLBACK"));
-    return verdict;
-}
+    const QString& Failure() const { return failure_; }
 
-// What an existing file is, read without writing anything.
-Verdict Examine(QSqlDatabase& database) {
-    QString version;
-    if (Verdict verdict = Run(database, QStringLiteral("PRAGMA user_version"), &version);
-        verdict != Verdict::Usable) {
+  private:
+    // Runs a statement; the verdict on failure follows the error.
+    Verdict Run(const QString& statement, QString* firstValue = nullptr) {
+        QSqlQuery query(database_);
+        if (!query.exec(statement)) {
+            failure_ = ReasonOf(query.lastError());
+            return VerdictOf(query.lastError());
+        }
+        if (firstValue && query.next()) *firstValue = query.value(0).toString();
+        return Verdict::Usable;
+    }
+
+    // Reads the whole file's structure: a database cut short or garbled past its first page
+    // reads well until its broken pages are reached.
+    Verdict CheckStructure() {
+        QString result;
+        const Verdict verdict = Run(QStringLiteral("PRAGMA quick_check(1)"), &result);
+        if (verdict != Verdict::Usable) return verdict;
+        return result == QLatin1String("ok") ? Verdict::Usable : Verdict::NotAMemory;
+    }
+
+    // A write that changes nothing: it fails where the file, its folder or its side files
+    // cannot be written, or another program is writing, before any round is played.
+    Verdict ProbeWrite(int version) {
+        Verdict verdict = Run(QStringLiteral("BEGIN IMMEDIATE"));
+        if (verdict != Verdict::Usable) return verdict;
+        verdict = Run(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        Run(QStringLiteral("ROLLBACK"));
         return verdict;
     }
-    // A database of another program, with its own tables but no version: not ours to change.
-    if (version.toInt() == 0 && !HoldsNoTable(database)) return Verdict::NotAMemory;
-    if (Verdict verdict = CheckStructure(database); verdict != Verdict::Usable) return verdict;
-    return version.toInt() > MemorySchemaVersion() ? Verdict::Newer : Verdict::Usable;
-}
 
-// Makes a memory of ours ready to write: in the write-ahead log mode and at this build's
-// version.
-Verdict MakeReady(QSqlDatabase& database) {
-    const int version = SchemaVersionOf(database);
-    if (version < 0) return Verdict::NotWritable;
-    if (Verdict verdict = ProbeWrite(database, version); verdict != Verdict::Usable) {
-        return verdict;
-    }
-    // The log keeps a killed write from touching the database; NORMAL syncs it at checkpoints
-    // only: a kill loses nothing committed, a power cut may lose the last round, and the file
-    // stays whole either way.
-    QString mode;
-    if (Verdict verdict = Run(database, QStringLiteral("PRAGMA journal_mode = WAL"), &mode);
-        verdict != Verdict::Usable) {
-        return verdict;
-    }
-    if (mode != QLatin1String("wal")) return Verdict::NotWritable;
-    Run(database, QStringLiteral("PRAGMA synchronous = NORMAL"));
-    return MigrateSchema(database, MemorySchemaSteps()) ? Verdict::Usable : Verdict::NotWritable;
-}
+    QSqlDatabase& database_;
+    QString failure_;
+};
 
 // Whether the cards can be read: the check of a read-only opening.
 bool ReadsCards(QSqlDatabase& database) {
     QSqlQuery query(database);
     return query.exec(QStringLiteral("SELECT count(*) FROM cards")) && query.next();
+}
+
+// The system's reason why the file at `path`, or its folder, cannot be opened for writing
+// ("Is a directory", "Not a directory", "Permission denied"); empty when it can. Never makes a
+// file.
+QString FileError(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return {};
+    return file.errorString();
 }
 }  // namespace
 
@@ -107,8 +138,12 @@ bool MemoryStore::Impl::Connect(const QString& name, const QString& options) {
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     }
     database.setDatabaseName(name);
-    database.setConnectOptions(options);
-    if (!database.open()) return false;
+    database.setConnectOptions(options.isEmpty() ? kBusyTimeout
+                                                 : options + QLatin1Char(';') + kBusyTimeout);
+    if (!database.open()) {
+        lastError = ReasonOf(database.lastError());
+        return false;
+    }
     // The due cards lie all over the cards table: 16 MB of page cache holds the table of
     // 100,000 cards, and reading through a memory map spares a system call per page. The map
     // covers only what the file holds when read.
@@ -138,17 +173,20 @@ bool MemoryStore::Impl::OpenReadOnly() {
 
 MemoryStore::OpenReport MemoryStore::Impl::OpenDatabase() {
     using Opening = MemoryStore::Opening;
+    lastError.clear();
     const QFileInfo file(path);
     const bool existed = file.exists();
     if (file.isDir() || !QDir().mkpath(file.absolutePath())) {
         Close();
+        lastError = FileError(path);
         return {Opening::CannotWrite, {}};
     }
     // An existing file is examined read-only first: one that is not ours stays as it was, side
     // files included, until it is moved aside.
+    Examination examination(database);
     Verdict verdict = Verdict::Usable;
     if (existed) {
-        verdict = Connect(path, QStringLiteral("QSQLITE_OPEN_READONLY")) ? Examine(database)
+        verdict = Connect(path, QStringLiteral("QSQLITE_OPEN_READONLY")) ? examination.Examine()
                                                                          : Verdict::NotWritable;
     }
     // A newer memory stays open read-only as examined.
@@ -162,14 +200,21 @@ MemoryStore::OpenReport MemoryStore::Impl::OpenDatabase() {
         verdict = Verdict::Usable;
     }
     if (verdict == Verdict::Usable) {
-        verdict = Connect(path, {}) ? MakeReady(database) : Verdict::NotWritable;
+        verdict = Connect(path, {}) ? examination.MakeReady() : Verdict::NotWritable;
     }
     if (verdict == Verdict::Usable) {
         writable = true;
         if (!movedTo.isEmpty()) return {Opening::MovedAside, movedTo};
         return {existed ? Opening::Opened : Opening::Created, {}};
     }
-    OpenReadOnly();
+    if (!examination.Failure().isEmpty()) lastError = examination.Failure();
+    // Another program's lock passes: the connection stays as it is, reading what the lock lets
+    // it, until the memory is opened again.
+    if (verdict == Verdict::Busy) return {Opening::Busy, movedTo};
+    if (!OpenReadOnly() && QFileInfo::exists(path)) {
+        const QString reason = FileError(path);
+        if (!reason.isEmpty()) lastError = reason;
+    }
     return {Opening::CannotWrite, movedTo};
 }
 

@@ -7,6 +7,13 @@
 #include "memory/MemoryStoreImpl.h"
 
 namespace glossimo {
+namespace {
+// Which cards are due at a moment bound twice: those due by then, and those last reviewed after
+// it. A review in the future was made with the clock ahead, and the due time worked out from it
+// means nothing once the clock is right, so such a card is due at once. Both columns are
+// indexed.
+const QString kDueAt = QStringLiteral("(due_ms <= ? OR last_review_ms > ?)");
+}  // namespace
 
 std::vector<DueCard> MemoryStore::DueCards(long long nowMs) const {
     struct Due {
@@ -17,10 +24,12 @@ std::vector<DueCard> MemoryStore::DueCards(long long nowMs) const {
     std::vector<Due> due;
     QSqlQuery query(impl_->database);
     query.setForwardOnly(true);
-    // The index on due_ms finds the few due cards among many; their recall is worked out here.
+    // The indexes find the few due cards among many; their recall is worked out here.
     query.prepare(
         QStringLiteral("SELECT word, meaning, stability, last_review_ms, library, due_ms FROM cards"
-                       " WHERE due_ms <= ?"));
+                       " WHERE ") +
+        kDueAt);
+    query.addBindValue(nowMs);
     query.addBindValue(nowMs);
     if (!query.exec()) return {};
     while (query.next()) {
@@ -50,7 +59,8 @@ std::vector<DueCard> MemoryStore::DueCards(long long nowMs) const {
 int MemoryStore::DueCount(long long nowMs) const {
     if (!IsOpen()) return 0;
     QSqlQuery query(impl_->database);
-    query.prepare(QStringLiteral("SELECT count(*) FROM cards WHERE due_ms <= ?"));
+    query.prepare(QStringLiteral("SELECT count(*) FROM cards WHERE ") + kDueAt);
+    query.addBindValue(nowMs);
     query.addBindValue(nowMs);
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }

@@ -34,6 +34,11 @@ const std::vector<SchemaStep> kSteps = {
                        " round INTEGER NOT NULL,"
                        " scheduled_due_ms INTEGER)"),
     },
+    {
+        // A card last reviewed after now is due now (see MemoryReading.cpp): this finds the
+        // few such cards without reading them all.
+        QStringLiteral("CREATE INDEX cards_by_last_review ON cards (last_review_ms)"),
+    },
 };
 
 bool Exec(QSqlDatabase& database, const QString& statement) {

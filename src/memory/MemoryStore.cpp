@@ -31,8 +31,20 @@ bool MemoryStore::IsWritable() const {
     return IsOpen() && impl_->writable;
 }
 
+QString MemoryStore::LastError() const {
+    return impl_->lastError;
+}
+
 bool MemoryStore::RecordRound(const std::vector<RoundOutcome>& outcomes, long long nowMs) {
-    return IsWritable() && WriteRound(impl_->database, impl_->scheduler, outcomes, nowMs);
+    // A store that is not writable keeps the reason its opening gave.
+    if (!IsWritable()) return false;
+    const QSqlError error = WriteRound(impl_->database, impl_->scheduler, outcomes, nowMs);
+    impl_->lastError = error.isValid() ? ReasonOf(error) : QString();
+    return !error.isValid();
+}
+
+QString ReasonOf(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
 }
 
 }  // namespace glossimo

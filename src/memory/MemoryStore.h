@@ -52,8 +52,8 @@ struct MemorySummary {
     };
     std::vector<LibraryShare> libraries;  // by name
     // 30 entries. Days are spans of 24 hours from the moment asked about, not calendar days:
-    // day 0 holds the cards due before now + 24 h, the overdue ones included; day i those due
-    // in [now + i days, now + i + 1 days).
+    // day 0 holds the cards due before now + 24 h, the overdue ones and those last reviewed
+    // after now included (see DueCards); day i those due in [now + i days, now + i + 1 days).
     std::vector<int> duePerDay;
     // Measured retention, reviewsRecalled / reviewsRated against the desired 0.9: ratings of
     // cards rated at or after the due time they had then (first ratings and early ones, such as
@@ -76,6 +76,9 @@ class MemoryStore {
         // the file or its folder cannot be written: opened read-only when the file reads,
         // otherwise not at all (IsOpen false); ratings are not kept
         CannotWrite,
+        // another program holds a lock on the memory: read as far as the lock lets it, not
+        // written; a passing state, so Open again before writing
+        Busy,
     };
     struct OpenReport {
         Opening opening = Opening::Created;
@@ -93,6 +96,9 @@ class MemoryStore {
     OpenReport Open();
     bool IsOpen() const;
     bool IsWritable() const;
+    // Why the last Open or RecordRound failed, in the words of the system or of SQLite ("Is a
+    // directory", "database is locked"); empty after one that succeeded.
+    QString LastError() const;
 
     // Writes one round in one transaction: each rated card's new memory (FSRS, from its last
     // review to `nowMs`) and a review-log row numbered with the next round, each seen card as
@@ -100,14 +106,17 @@ class MemoryStore {
     // rating. Again leaves a card Learning, any other rating Review; Again on a card in Review
     // is a lapse. A card's library becomes the one it was dealt from, unless that is empty
     // (the daily review): then it keeps its own. False when nothing could be written: not
-    // writable, or any failure (the transaction is rolled back).
+    // writable, or any failure (the transaction is rolled back; LastError says why). Another
+    // program's lock is waited for a tenth of a second at most.
     bool RecordRound(const std::vector<RoundOutcome>& outcomes, long long nowMs);
 
-    // Cards due at `nowMs` (due time <= nowMs), the least retrievable first; equal ones the
-    // longest due first, then by word.
+    // Cards due at `nowMs` (due time <= nowMs, or last reviewed after nowMs: rated while the
+    // clock was ahead), the least retrievable first; equal ones the longest due first, then by
+    // word. A review in the future counts as made just now: its card's recall is certain.
     std::vector<DueCard> DueCards(long long nowMs) const;
     int DueCount(long long nowMs) const;
-    // When the next card falls due; nothing when no card has been rated.
+    // When the next card falls due; nothing when no card has been rated. Asked when none is due
+    // now, so no card's last review lies in the future then.
     std::optional<long long> NextDueMs() const;
     bool HasCards() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include "memory/Fsrs.h"
@@ -15,14 +16,19 @@ struct MemoryStore::Impl {
     QString connectionName;
     QSqlDatabase database;
     bool writable = false;
+    QString lastError;  // see MemoryStore::LastError
     FsrsScheduler scheduler;
 
     OpenReport OpenDatabase();
     void Close();
-    // Opens the connection on `name` (the path, or an SQLite URI) with Qt's `options`.
+    // Opens the connection on `name` (the path, or an SQLite URI) with Qt's `options`; on
+    // failure, lastError says why.
     bool Connect(const QString& name, const QString& options);
     // Opens the database read-only, as far as it reads.
     bool OpenReadOnly();
 };
+
+// SQLite's words for a failed statement ("database is locked"), else Qt's.
+QString ReasonOf(const QSqlError& error);
 
 }  // namespace glossimo

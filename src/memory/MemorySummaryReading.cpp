@@ -48,12 +48,16 @@ void CountLibraries(QSqlDatabase& database, MemorySummary& summary) {
 void CountDueDays(QSqlDatabase& database, long long nowMs, MemorySummary& summary) {
     summary.duePerDay.assign(kDaysAhead, 0);
     QSqlQuery query(database);
-    // Day 0 holds everything overdue as well.
+    // Day 0 holds everything overdue as well, and the cards last reviewed after now, which are
+    // due now.
     query.prepare(QStringLiteral(
-        "SELECT max(0, (due_ms - ?) / ?), count(*) FROM cards WHERE due_ms < ? GROUP BY 1"));
+        "SELECT CASE WHEN last_review_ms > ? THEN 0 ELSE max(0, (due_ms - ?) / ?) END, count(*)"
+        " FROM cards WHERE due_ms < ? OR last_review_ms > ? GROUP BY 1"));
+    query.addBindValue(nowMs);
     query.addBindValue(nowMs);
     query.addBindValue(kMsPerDay);
     query.addBindValue(nowMs + kDaysAhead * kMsPerDay);
+    query.addBindValue(nowMs);
     if (!query.exec()) return;
     while (query.next()) summary.duePerDay[query.value(0).toInt()] += query.value(1).toInt();
 }

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 #include "memory/DueTime.h"
 
@@ -48,6 +49,13 @@ class RoundStatements {
     }
 
     bool Prepared() const { return prepared_; }
+    // The error of the statement that failed; none when none did.
+    QSqlError Error() const {
+        for (const QSqlQuery* query : {&find_, &insert_, &update_, &setLibrary_, &review_}) {
+            if (query->lastError().isValid()) return query->lastError();
+        }
+        return {};
+    }
 
     // The stored card, nothing when it is unknown; false on a failed query.
     bool Find(const CardKey& key, std::optional<StoredCard>& card) {
@@ -122,17 +130,18 @@ class RoundStatements {
     bool prepared_ = false;
 };
 
-bool Exec(QSqlDatabase& database, const QString& statement) {
+// Runs a statement; its error, if it fails.
+QSqlError Exec(QSqlDatabase& database, const QString& statement) {
     QSqlQuery query(database);
-    return query.exec(statement);
+    query.exec(statement);
+    return query.lastError();
 }
 
-// The newest round's number, 0 before the first; -1 when it cannot be read. Rows are only
-// ever added, so the newest row holds the newest round.
-qlonglong LastRound(QSqlDatabase& database) {
-    QSqlQuery query(database);
+// The newest round's number, 0 before the first, read by `query`, which keeps the error when
+// it cannot be read. Rows are only ever added, so the newest row holds the newest round.
+std::optional<qlonglong> LastRound(QSqlQuery& query) {
     if (!query.exec(QStringLiteral("SELECT round FROM reviews ORDER BY id DESC LIMIT 1"))) {
-        return -1;
+        return std::nullopt;
     }
     return query.next() ? query.value(0).toLongLong() : 0;
 }
@@ -182,20 +191,22 @@ bool WriteRated(RoundStatements& statements, const FsrsScheduler& scheduler,
            statements.Review(card.id, nowMs, *outcome.rating, elapsedDays, round, scheduledDueMs);
 }
 
-bool WriteOutcomes(QSqlDatabase& database, const FsrsScheduler& scheduler,
-                   const std::vector<RoundOutcome>& outcomes, long long nowMs) {
+QSqlError WriteOutcomes(QSqlDatabase& database, const FsrsScheduler& scheduler,
+                        const std::vector<RoundOutcome>& outcomes, long long nowMs) {
     RoundStatements statements(database);
-    const qlonglong lastRound = LastRound(database);
-    if (!statements.Prepared() || lastRound < 0) return false;
+    if (!statements.Prepared()) return statements.Error();
+    QSqlQuery lastRoundQuery(database);
+    const std::optional<qlonglong> lastRound = LastRound(lastRoundQuery);
+    if (!lastRound) return lastRoundQuery.lastError();
     for (const RoundOutcome& outcome : outcomes) {
         std::optional<StoredCard> stored;
-        if (!statements.Find(outcome.card, stored)) return false;
+        if (!statements.Find(outcome.card, stored)) return statements.Error();
         const bool written = outcome.rating ? WriteRated(statements, scheduler, outcome, stored,
-                                                         nowMs, lastRound + 1)
+                                                         nowMs, *lastRound + 1)
                                             : WriteSeen(statements, outcome, stored);
-        if (!written) return false;
+        if (!written) return statements.Error();
     }
-    return true;
+    return {};
 }
 }  // namespace
 
@@ -217,15 +228,15 @@ std::vector<RoundOutcome> OncePerCard(const std::vector<RoundOutcome>& outcomes)
     return once;
 }
 
-bool WriteRound(QSqlDatabase& database, const FsrsScheduler& scheduler,
-                const std::vector<RoundOutcome>& outcomes, long long nowMs) {
-    if (!Exec(database, QStringLiteral("BEGIN IMMEDIATE"))) return false;
-    if (WriteOutcomes(database, scheduler, OncePerCard(outcomes), nowMs) &&
-        Exec(database, QStringLiteral("COMMIT"))) {
-        return true;
+QSqlError WriteRound(QSqlDatabase& database, const FsrsScheduler& scheduler,
+                     const std::vector<RoundOutcome>& outcomes, long long nowMs) {
+    if (QSqlError error = Exec(database, QStringLiteral("BEGIN IMMEDIATE")); error.isValid()) {
+        return error;
     }
-    Exec(database, QStringLiteral("ROLLBACK"));
-    return false;
+    QSqlError error = WriteOutcomes(database, scheduler, OncePerCard(outcomes), nowMs);
+    if (!error.isValid()) error = Exec(database, QStringLiteral("COMMIT"));
+    if (error.isValid()) Exec(database, QStringLiteral("ROLLBACK"));
+    return error;
 }
 
 }  // namespace glossimo

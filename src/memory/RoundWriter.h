@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <vector>
 
 #include "memory/Fsrs.h"
@@ -15,8 +16,9 @@ std::vector<RoundOutcome> OncePerCard(const std::vector<RoundOutcome>& outcomes)
 // Writes one round into an open, writable memory in one transaction, rolled back on any
 // failure: for each rated card its new memory from `scheduler` and a review row numbered with
 // the next round; each unrated card unknown so far as a new card. A card's library becomes the
-// one it was last dealt from, unless that is empty (dealt by the daily review).
-bool WriteRound(QSqlDatabase& database, const FsrsScheduler& scheduler,
-                const std::vector<RoundOutcome>& outcomes, long long nowMs);
+// one it was last dealt from, unless that is empty (dealt by the daily review). The error of the
+// statement that failed; none (isValid false) when the round is written.
+QSqlError WriteRound(QSqlDatabase& database, const FsrsScheduler& scheduler,
+                     const std::vector<RoundOutcome>& outcomes, long long nowMs);
 
 }  // namespace glossimo

@@ -4,10 +4,8 @@
 #include <functional>
 #include <set>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-
 #include "GameFixture.h"
+#include "RawDatabase.h"
 
 namespace glossimo::test {
 namespace {
@@ -26,7 +24,9 @@ class MemoryPlayTest : public GameFixture {
     using GameFixture::ClearBoard;
     using GameFixture::Click;
     using GameFixture::ClickPair;
+    using GameFixture::CloseGame;
     using GameFixture::MeaningOf;
+    using GameFixture::StartChallenge;
     using GameFixture::TheGame;
 
     void Quit() {
@@ -75,22 +75,12 @@ class MemoryPlayTest : public GameFixture {
 
     std::string Catalogue() const { return ReadText("Lib/词库列表.ini"); }
 
+    QString MemoryPath() const { return QString::fromStdString((Root() / "Memory.db").string()); }
+
     // Reads or changes the memory behind the game's back, through a connection of the test's
     // own: the first value of the statement's result.
     QVariant OnMemory(const QString& statement) {
-        const QString connection = QStringLiteral("memory-play-test");
-        QVariant value;
-        {
-            QSqlDatabase database =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            database.setDatabaseName(QString::fromStdString((Root() / "Memory.db").string()));
-            EXPECT_TRUE(database.open());
-            QSqlQuery query(database);
-            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
-            if (query.next()) value = query.value(0);
-        }
-        QSqlDatabase::removeDatabase(connection);
-        return value;
+        return RawDatabase(MemoryPath()).Value(statement);
     }
 
     // A challenge with one mismatch, quit: two cards rated Again.
@@ -392,17 +382,143 @@ TEST_F(MemoryPlayTest, ARoundBeforeTheFirstFrameOpensTheMemory) {
               (Events{"box:error:无法写入记忆库，这次游戏的复习结果将不会保存。"}));
 }
 
-TEST_F(MemoryPlayTest, AFailedWriteIsToldOfOnceAndPlayGoesOn) {
+TEST_F(MemoryPlayTest, AFailedWriteIsToldEachTimeWithItsReasonAndPlayGoesOn) {
     StartGame();
     TheGame().OpenMemory();
     PlayAndQuit();
     OnMemory(QStringLiteral("DROP TABLE reviews"));
 
+    for (int quit = 1; quit <= 2; ++quit) {
+        SCOPED_TRACE(quit);
+        PlayAndQuit();
+        const std::string& message = ports.view.message;
+        EXPECT_TRUE(message.starts_with("已退出本次挑战!")) << message;
+        EXPECT_NE(message.find("\r\n无法保存复习结果：no such table: reviews。"), std::string::npos)
+            << message;
+    }
+    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+}
+
+// Another program writing the memory (the sqlite3 shell inside a transaction) while a round
+// ends: the round's ratings wait, and go in once the lock is gone, at their own time.
+struct KeptRoundCase {
+    const char* name;
+    // What the player does after the lock is gone.
+    std::function<void(MemoryPlayTest&)> then;
+};
+
+void PrintTo(const KeptRoundCase& kept, std::ostream* out) {
+    *out << kept.name;
+}
+
+class KeptRoundTest : public MemoryPlayTest, public ::testing::WithParamInterface<KeptRoundCase> {};
+
+TEST_P(KeptRoundTest, ARoundEndedUnderALockIsWrittenLater) {
+    StartGame();
+    TheGame().OpenMemory();
+    RawDatabase other(MemoryPath());
+    ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
+    StartChallenge();
+    const Words words = BoardWords();
+    ClickPair(words[0], MeaningOf(words[1]));
+    ClearBoard();
+    const long long endedMs = ports.clock.epochMs;
+    // The report stays, with the failure under it.
+    const std::string& message = ports.view.message;
+    EXPECT_TRUE(message.starts_with("《基础》总词汇量：")) << message;
+    EXPECT_NE(message.find("\r\n无法保存复习结果：database is locked。"), std::string::npos)
+        << message;
+
+    ASSERT_TRUE(other.Exec(QStringLiteral("ROLLBACK")));
+    EndFade();
+    ports.clock.AdvanceDays(0.5);
+    GetParam().then(*this);
+    EXPECT_EQ(
+        OnMemory(QStringLiteral("SELECT count(*) FROM reviews WHERE time_ms = %1").arg(endedMs))
+            .toInt(),
+        18);
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews WHERE rating = 1")).toInt(), 2);
+    EXPECT_TRUE(ports.log.Only({"box:error"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lock, KeptRoundTest,
+                         ::testing::Values(KeptRoundCase{"WithTheNextRound",
+                                                         [](MemoryPlayTest& t) {
+                                                             t.StartChallenge();
+                                                             t.ClearBoard();
+                                                         }},
+                                           KeptRoundCase{"AtAQuit",
+                                                         [](MemoryPlayTest& t) {
+                                                             t.StartChallenge();
+                                                             t.Quit();
+                                                         }},
+                                           KeptRoundCase{"AtClose",
+                                                         [](MemoryPlayTest& t) { t.CloseGame(); }}),
+                         [](const ::testing::TestParamInfo<KeptRoundCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MemoryPlayTest, RatingsStillUnwrittenAtCloseAreToldInABox) {
+    StartGame();
+    TheGame().OpenMemory();
+    RawDatabase other(MemoryPath());
+    ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
     PlayAndQuit();
-    EXPECT_EQ(ports.view.message, "已退出本次挑战!\r\n无法保存复习结果，游戏可以继续。");
+    EXPECT_NE(ports.view.message.find("无法保存复习结果：database is locked。"), std::string::npos);
+    ports.log.Clear();
+
+    CloseGame();
+    const Events boxes = ports.log.Only({"box:"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].starts_with("box:error:无法保存复习结果：database is locked。"))
+        << boxes[0];
+    other.Exec(QStringLiteral("ROLLBACK"));
+}
+
+// A lock held for a moment while the memory opens is a passing state: no box, and the ratings
+// of the session are written once the lock is gone.
+TEST_F(MemoryPlayTest, ALockAtStartLeavesTheMemoryWritableOnceItIsGone) {
+    StartGame();
+    PlayAndQuit();
+    CloseGame();
+    {
+        RawDatabase other(MemoryPath());
+        ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
+        NewSessionAt(1);
+        EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+        EXPECT_TRUE(ports.view.message.ends_with("今日待复习：2 个")) << ports.view.message;
+        other.Exec(QStringLiteral("ROLLBACK"));
+    }
     PlayAndQuit();
     EXPECT_EQ(ports.view.message, "已退出本次挑战!");
-    EXPECT_TRUE(ports.log.Only({"box:"}).empty());
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 4);
+}
+
+// A level played with the clock years ahead, then the right clock: the cards rated in the
+// future are due now, not in five years.
+TEST_F(MemoryPlayTest, CardsRatedWithTheClockAheadAreDueOnceItIsRight) {
+    StartGame();
+    NewSessionAt(1826);
+    StartChallenge();
+    const Words words = BoardWords();
+    ClickPair(words[0], MeaningOf(words[1]));
+    Quit();
+
+    EXPECT_EQ(ReviewAt(0), Pick(words, {0, 1})) << ports.view.message;
+}
+
+TEST_F(MemoryPlayTest, AMemoryThatCannotBeOpenedIsNotCalledEmpty) {
+    std::filesystem::create_directory(Root() / "Memory.db");
+    WriteCatalogue({kLibrary, kReview});
+    StartGame();
+    TheGame().OpenMemory();
+    ChooseLibrary(kReview);
+    ports.log.Clear();
+    TheGame().StartClicked();
+
+    EXPECT_FALSE(TheGame().IsRunning());
+    EXPECT_EQ(ports.log.Only({"info:", "error:"}),
+              (Events{"error:无法打开记忆库：Is a directory。今日复习无法开始。"}));
 }
 
 }  // namespace

@@ -104,6 +104,27 @@ TEST(FsrsCurve, ALowerRetentionWaitsLonger) {
     EXPECT_NEAR(scheduler.Retrievability(10, scheduler.IntervalDays(10)), 0.8, 1e-12);
 }
 
+// A clock set back puts a card's last review in the future: the time since is then none, as
+// on the same day, and recall is certain.
+class FsrsClockSetBack : public ::testing::TestWithParam<Rating> {};
+
+TEST_P(FsrsClockSetBack, ANegativeElapsedTimeCountsAsNone) {
+    const FsrsScheduler scheduler;
+    const MemoryState memory = scheduler.First(Rating::Good);
+    const MemoryState sameDay = scheduler.Next(memory, 0, GetParam());
+    for (const double elapsedDays : {-0.5, -1.0, -1826.0}) {
+        SCOPED_TRACE(elapsedDays);
+        const MemoryState next = scheduler.Next(memory, elapsedDays, GetParam());
+        EXPECT_DOUBLE_EQ(next.stability, sameDay.stability);
+        EXPECT_DOUBLE_EQ(next.difficulty, sameDay.difficulty);
+        EXPECT_DOUBLE_EQ(scheduler.Retrievability(memory.stability, elapsedDays), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratings, FsrsClockSetBack,
+                         ::testing::Values(Rating::Again, Rating::Hard, Rating::Good,
+                                           Rating::Easy));
+
 TEST(FsrsCurve, StabilityKeepsAFloorThroughSameDayLapses) {
     const FsrsScheduler scheduler;
     MemoryState memory = scheduler.First(Rating::Again);

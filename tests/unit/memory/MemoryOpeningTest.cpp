@@ -112,7 +112,7 @@ TEST_F(MemoryOpening, ALaterStepLiftsAnOlderMemoryKeepingItsCards) {
     ASSERT_TRUE(
         MigrateSchema(database, StepsWith({QStringLiteral("ALTER TABLE cards ADD COLUMN note TEXT"),
                                            QStringLiteral("UPDATE cards SET note = 'moved'")})));
-    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), MemorySchemaVersion() + 1);
     EXPECT_EQ(raw.Value(QStringLiteral("SELECT count(*) FROM cards WHERE note = 'moved'")).toInt(),
               3);
 }
@@ -124,7 +124,7 @@ TEST_F(MemoryOpening, AFailedStepChangesNothing) {
     EXPECT_FALSE(
         MigrateSchema(database, StepsWith({QStringLiteral("ALTER TABLE cards ADD COLUMN note TEXT"),
                                            QStringLiteral("UPDATE nothing SET note = 1")})));
-    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), MemorySchemaVersion());
     EXPECT_EQ(raw.Rows(QStringLiteral("SELECT 1 FROM pragma_table_info('cards')"
                                       " WHERE name = 'note'"))
                   .size(),
@@ -233,6 +233,7 @@ TEST_F(MemoryOpening, APathUnderAFileCannotBeWritten) {
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
     EXPECT_TRUE(store.DueCards(DaysLater(9)).empty());
     EXPECT_EQ(store.NextDueMs(), std::nullopt);
+    EXPECT_EQ(store.LastError(), "Not a directory");
     EXPECT_EQ(ReadBytes(Root() / "玩家"), "a file, not a folder");
 }
 
@@ -242,6 +243,7 @@ TEST_F(MemoryOpening, AFolderAtThePathCannotBeWritten) {
     MemoryStore store(DatabasePath());
     EXPECT_EQ(store.Open().opening, Opening::CannotWrite);
     EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store.LastError(), "Is a directory");
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
     EXPECT_EQ(ReadBytes(DatabaseFile() / "kept"), "kept");
 }

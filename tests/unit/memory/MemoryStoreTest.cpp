@@ -218,9 +218,9 @@ TEST_F(MemoryRounds, DueCardsComeLeastRetrievableFirst) {
     ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good),
                                      RatedOutcome("bee", "蜜蜂", Rating::Again, "昆虫")},
                                     kStartMs));
+    EXPECT_TRUE(Store().DueCards(kStartMs).empty());
     ASSERT_TRUE(Store().RecordRound({RatedOutcome("dog", "狗", Rating::Good)}, DaysLater(1)));
 
-    EXPECT_TRUE(Store().DueCards(kStartMs).empty());
     EXPECT_EQ(Store().DueCount(DaysLater(1)), 1);
     // Due at the very millisecond.
     EXPECT_EQ(Store().DueCount(DaysLater(2) - 1), 1);
@@ -248,6 +248,50 @@ TEST_F(MemoryRounds, NextDueIsTheEarliestDueCard) {
     EXPECT_EQ(Store().NextDueMs(), DaysLater(2));
     ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Again)}, DaysLater(1)));
     EXPECT_EQ(Store().NextDueMs(), DaysLater(1) + 305 * kMsPerMinute);
+}
+
+// A round rated with the clock five years ahead, read with the right clock: a card whose last
+// review lies in the future is due now, whichever way the memory is read.
+struct AheadReading {
+    const char* name;
+    int (*dueNow)(const MemoryStore& store, long long nowMs);
+};
+
+const AheadReading kAheadReadings[] = {
+    {"DueCards", [](const MemoryStore& store,
+                    long long nowMs) { return static_cast<int>(store.DueCards(nowMs).size()); }},
+    {"DueCount", [](const MemoryStore& store, long long nowMs) { return store.DueCount(nowMs); }},
+    {"SummaryToday",
+     [](const MemoryStore& store, long long nowMs) { return store.Summary(nowMs).duePerDay[0]; }},
+};
+
+class ClockWasAhead : public MemoryRounds, public ::testing::WithParamInterface<AheadReading> {};
+
+TEST_P(ClockWasAhead, CardsReviewedInTheFutureAreDueNow) {
+    ASSERT_TRUE(Store().RecordRound(
+        {RatedOutcome("cat", "猫", Rating::Again), RatedOutcome("dog", "狗", Rating::Good)},
+        DaysLater(1826)));
+    // Rated yesterday, due tomorrow: not brought forward.
+    ASSERT_TRUE(Store().RecordRound({RatedOutcome("bee", "蜜蜂", Rating::Good)}, DaysLater(-1)));
+    EXPECT_EQ(GetParam().dueNow(Store(), kStartMs), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ClockWasAhead, ::testing::ValuesIn(kAheadReadings),
+                         [](const auto& info) { return info.param.name; });
+
+// Rated again with the right clock, such a card counts no time passed, never a negative one.
+TEST_F(MemoryRounds, ARatingAfterAReviewInTheFutureCountsNoTimePassed) {
+    const FsrsScheduler scheduler;
+    ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Again)}, DaysLater(1826)));
+    ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
+    EXPECT_EQ(
+        Raw().Value(QStringLiteral("SELECT elapsed_days FROM reviews ORDER BY id DESC")).toDouble(),
+        0);
+    const MemoryState expected = scheduler.Next(scheduler.First(Rating::Again), 0, Rating::Good);
+    EXPECT_NEAR(CardValue("cat", "stability").toDouble(), expected.stability, kTolerance);
+    EXPECT_EQ(CardValue("cat", "last_review_ms").toLongLong(), kStartMs);
+    EXPECT_EQ(CardValue("cat", "due_ms").toLongLong(),
+              DueMsAfter(kStartMs, scheduler.IntervalDays(expected.stability)));
 }
 
 TEST_F(MemoryRounds, AFailedRoundWritesNothing) {

@@ -5,8 +5,9 @@
 #include <QVariant>
 #include <vector>
 
-// The memory database read and changed behind the store's back, through a connection of the
-// test's own, so that the store never checks itself.
+// The memory database read, changed and locked behind the store's back, through a connection of
+// the test's own, as another program would: the store never checks itself. "BEGIN IMMEDIATE"
+// holds the write lock until "ROLLBACK".
 namespace glossimo::test {
 
 class RawDatabase {
