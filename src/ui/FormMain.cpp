@@ -223,6 +223,8 @@ void FormMain::OpenAbout() {
 
 void FormMain::CloseForSessionEnd() {
     openClosingPage_ = false;
+    // An import stops within a megabyte or a few thousand rows, and writes nothing.
+    progressBox_.CancelRunning();
     close();
     // A message box may be open in its own event loop; every loop ends.
     QCoreApplication::exit(0);

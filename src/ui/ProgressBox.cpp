@@ -50,10 +50,11 @@ bool ProgressBox::Run(const QString& title, const std::function<void(WorkProgres
     box.setAutoReset(false);
     box.setAutoClose(false);
     box.setMinimumDuration(kShowAfterMs);
-    QObject::connect(&box, &QProgressDialog::canceled, &box, [&] {
+    cancelRunning_ = [&] {
         progress.Cancel();
         box.hide();
-    });
+    };
+    QObject::connect(&box, &QProgressDialog::canceled, &box, cancelRunning_);
 
     QTimer refresh;
     refresh.setInterval(kRefreshMs);
@@ -72,7 +73,12 @@ bool ProgressBox::Run(const QString& title, const std::function<void(WorkProgres
         QEventLoop().processEvents(input | QEventLoop::WaitForMoreEvents);
     }
     worker->wait();
+    cancelRunning_ = nullptr;
     return !progress.Cancelled();
+}
+
+void ProgressBox::CancelRunning() {
+    if (cancelRunning_) cancelRunning_();
 }
 
 }  // namespace glossimo

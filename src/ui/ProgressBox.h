@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ports/LongWork.h"
 
 class QWidget;
@@ -18,8 +20,13 @@ class ProgressBox : public LongWork {
 
     bool Run(const QString& title, const std::function<void(WorkProgress&)>& work) override;
 
+    // Tells the work that runs, if any, to stop, as its cancel button does: for a game that
+    // closes while it imports.
+    void CancelRunning();
+
   private:
     QWidget* window_;
+    std::function<void()> cancelRunning_;  // set while Run waits
 };
 
 }  // namespace glossimo

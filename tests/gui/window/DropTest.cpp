@@ -133,6 +133,17 @@ TEST_F(DropTest, ACancelledImportLeavesTheLibraryFolderAsItWas) {
     EXPECT_EQ(Controls().comboLib->count(), 2);
 }
 
+// Logging out or `kill` during an import stops it: the game closes without waiting for the
+// whole file, and writes no library.
+TEST_F(DropTest, AStopSignalDuringAnImportStopsItAndWritesNothing) {
+    Launch();
+    const std::map<QString, QByteArray> before = LibFolder();
+    WhenProgressShows([this](QProgressDialog&) { Form().CloseForSessionEnd(); });
+    ASSERT_TRUE(Drop({SlowSource("slow.txt")}));
+    EXPECT_TRUE(Form().ClosedForSessionEnd());
+    EXPECT_EQ(LibFolder(), before);
+}
+
 TEST_F(DropTest, ADropDuringAChallengeIsRefused) {
     Launch();
     Click(Controls().buttonStart);
