@@ -120,9 +120,13 @@ TEST_F(SampleLibrariesTest, EachLibraryHoldsWholeRounds) {
     }
 }
 
+// Senses that a topic set shares on purpose, because each line needs it: the deal keeps such
+// lines off one board (see LookAlikeMeanings).
+const std::set<QString> kSharedSenses = {QStringLiteral("调节"), QStringLiteral("原始的")};
+
 // Two blocks with the same word, or two meanings that share a sense, cannot be told apart on a
 // board: the player can only guess which meaning belongs to which word. A word book's shared
-// senses are kept apart by the deal instead.
+// senses, and the few a topic set shares on purpose, are kept apart by the deal instead.
 TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
     for (const Library& library : libraries_) {
         SCOPED_TRACE(library.name.toStdString());
@@ -135,6 +139,7 @@ TEST_F(SampleLibrariesTest, NoTwoLinesOfALibraryShareAWordOrASense) {
             EXPECT_TRUE(newWord) << line.toStdString() << " and " << word->second.toStdString();
             if (wordBook) continue;
             for (const QString& sense : test::MeaningSegments(pair.meaning)) {
+                if (kSharedSenses.contains(sense)) continue;
                 const auto [seen, newSense] = lineOfSense.emplace(sense, line);
                 EXPECT_TRUE(newSense)
                     << line.toStdString() << " and " << seen->second.toStdString();
