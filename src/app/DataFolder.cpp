@@ -103,7 +103,10 @@ bool SeedDataFolder(const fs::path& shipped, const fs::path& player) {
     LineList record = LoadLines(recordFile).value_or(LineList{});
     const std::set<std::string> seeded(record.begin(), record.end());
     const std::size_t recordedBefore = record.size();
-    const bool catalogueKept = IsPresent(Catalogue(player / kLibraryFolder).File());
+    // Only a folder seeded by an earlier release gets its new libraries listed: a folder made
+    // by hand keeps its catalogue exactly as it was made.
+    const bool upgrading =
+        recordedBefore > 0 && IsPresent(Catalogue(player / kLibraryFolder).File());
     std::vector<std::string> arrived;
     bool allCopied = true;
     for (const std::string& file : ShippedFiles(shipped)) {
@@ -118,7 +121,7 @@ bool SeedDataFolder(const fs::path& shipped, const fs::path& player) {
             allCopied = false;
         }
     }
-    if (catalogueKept && !ListNewLibraries(shipped, player, arrived)) allCopied = false;
+    if (upgrading && !ListNewLibraries(shipped, player, arrived)) allCopied = false;
     if (record.size() == recordedBefore) return allCopied;
     return SaveLines(recordFile, record) && allCopied;
 }

@@ -24,9 +24,10 @@ std::optional<std::filesystem::path> ShippedDataFolder(const std::filesystem::pa
 // copied again, so a file the player deleted stays deleted while a file shipped for the first
 // time arrives; a file the player already has is kept and recorded. Hidden files (repository
 // housekeeping such as .gitattributes) are never copied. A library that arrives in a folder
-// whose catalogue the player already has joins the end of that catalogue when the shipped
-// catalogue lists it. False when a file could not be copied (it is tried again next time), the
-// catalogue or the record could not be written.
+// seeded before, whose catalogue the player already has, joins the end of that catalogue when
+// the shipped catalogue lists it; a folder without a seed record keeps its catalogue as it is.
+// False when a file could not be copied (it is tried again next time), the catalogue or the record
+// could not be written.
 bool SeedDataFolder(const std::filesystem::path& shipped, const std::filesystem::path& player);
 
 }  // namespace glossimo

@@ -76,8 +76,20 @@ TEST_F(DataFolder, NewlyShippedLibrariesJoinThePlayersCatalogue) {
     Write(Shipped() / "Lib" / "unlisted.ini", "a/甲\r\n");
     ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
     ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
-    EXPECT_EQ(Read(Player() / "Lib" / "词库列表.ini"), "words\r\nmine\r\n四级词书\r\n");
+    // The player's catalogue holds no Chinese yet, so it is GBK, as the game writes it.
+    EXPECT_EQ(Read(Player() / "Lib" / "词库列表.ini"),
+              "words\r\nmine\r\n\xCB\xC4\xBC\xB6\xB4\xCA\xCA\xE9\r\n");
     EXPECT_EQ(Read(Player() / "Lib" / "四级词书.ini"), "abandon/放弃\r\n");
+}
+
+// A folder that no release has seeded, made by hand or by a script, keeps its catalogue as made.
+TEST_F(DataFolder, AFolderMadeByHandKeepsItsCatalogue) {
+    Write(Shipped() / "Lib" / "词库列表.ini", "words\r\n");
+    Write(Shipped() / "Lib" / "words.ini", "apple/苹果\r\n");
+    Write(Player() / "Lib" / "词库列表.ini", "mine\r\n");
+    ASSERT_TRUE(SeedDataFolder(Shipped(), Player()));
+    EXPECT_EQ(Read(Player() / "Lib" / "词库列表.ini"), "mine\r\n");
+    EXPECT_EQ(Read(Player() / "Lib" / "words.ini"), "apple/苹果\r\n");
 }
 
 TEST_F(DataFolder, RecordListsEveryShippedFileOnceAndSkipsHiddenOnes) {
