@@ -7,7 +7,6 @@
 // .xlsx, reported beside the CSV's as a ratio.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,10 +46,23 @@ long CurrentResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The peak resident size since it was last reset, from /proc/self/status (VmHWM). A forked
+// process starts with its parent's peak, which getrusage cannot reset.
 long PeakResidentKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;) {
+        long kb = 0;
+        if (field == "VmHWM:" && status >> kb) return kb;
+    }
+    return -1;
+}
+
+// Sets the peak resident size back to the resident size now (Linux 4.0 and later).
+bool ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
 }
 
 // How much the peak resident size grows while `work` runs, in MB, measured in a forked copy of
@@ -65,8 +77,9 @@ double PeakGrowthMb(const std::function<void()>& work) {
         // unseen; the peak it reaches is then its own.
         malloc_trim(0);
         const long before = CurrentResidentKb();
+        const bool reset = ResetPeakResident();
         work();
-        const long grown = PeakResidentKb() - before;
+        const long grown = reset ? PeakResidentKb() - before : -1;
         [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &grown, sizeof grown);
         _exit(0);
     }
@@ -75,7 +88,7 @@ double PeakGrowthMb(const std::function<void()>& work) {
     const bool read = child > 0 && ::read(pipeEnds[0], &grown, sizeof grown) == sizeof grown;
     close(pipeEnds[0]);
     if (child > 0) waitpid(child, nullptr, 0);
-    return read ? static_cast<double>(grown) / 1024.0 : -1;
+    return read && grown >= 0 ? static_cast<double>(grown) / 1024.0 : -1;
 }
 
 void BM_ImportWordsFromCsv(benchmark::State& state) {

@@ -29,7 +29,10 @@ class EntryStream : public QIODevice {
           stopped_(stopped),
           allowance_(RatioAllowance(static_cast<qint64>(info.compressedSize))),
           claimed_(static_cast<qint64>(info.uncompressedSize)) {}
-    ~EntryStream() override { file_.close(); }
+    // ReadWhole may have closed the entry already; QuaZip warns of a second close.
+    ~EntryStream() override {
+        if (file_.isOpen()) file_.close();
+    }
 
     bool OpenEntry() {
         if (claimed_ > allowance_ || claimed_ > budget_.Left()) {
