@@ -68,7 +68,9 @@ bool IsCleanGbk(std::string_view gbk) {
     bool decoded = false;
     bool encoded = false;
     const QByteArray back = Encode(Decode(gbk, kGbk, &decoded), kGbk, &encoded);
-    return decoded && encoded && back == View(gbk);
+    // Code page 936 reads the single bytes 0x80 and 0xFF, which GBK proper lacks, and GB18030
+    // writes what they mean otherwise: such bytes would not come back as they were.
+    return decoded && encoded && back == View(gbk) && EncodeGb18030(DecodeGb18030(gbk)) == gbk;
 }
 
 }  // namespace glossimo

@@ -28,7 +28,8 @@ std::string Utf8ToGb18030(std::string_view utf8);
 QString CutToEncodedSize(const QString& text, std::size_t maxBytes);
 
 // True when the bytes are strictly GBK: they decode as GBK without error and encode back to
-// the same bytes (four-byte GB18030 sequences are not GBK).
+// the same bytes, through GBK and through the game's own conversions alike (four-byte GB18030
+// sequences are not GBK, nor are the single bytes 0x80 and 0xFF that code page 936 adds).
 bool IsCleanGbk(std::string_view gbk);
 
 }  // namespace glossimo

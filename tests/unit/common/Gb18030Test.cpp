@@ -42,9 +42,12 @@ TEST(GbkTest, IpaTraditionalAndAccentedLettersSurvive) {
 }
 
 // Code page 936 gives single bytes a meaning that GB18030 lacks; they show as before.
+// They are no clean GBK: written back as GB18030, they would not be the same bytes.
 TEST(GbkTest, BytesOnlyGbkKnowsShowAsGbk) {
     EXPECT_EQ(DecodeGb18030("\x80"), QString::fromUtf8("€"));
     EXPECT_EQ(DecodeGb18030("a\x80\xD1\xA7"), QString::fromUtf8("a€学"));
+    EXPECT_FALSE(IsCleanGbk("a\x80"));
+    EXPECT_FALSE(IsCleanGbk("a\xFF"));
 }
 
 // One bad byte spoils only itself: the characters around it, four-byte sequences included,
