@@ -46,10 +46,11 @@ QStringList Catalogue::Names() const {
 }
 
 std::optional<int> Catalogue::Find(const QString& name) const {
+    if (!text_) return std::nullopt;
     const QString wanted = TrimPlain(name);
-    const QStringList names = Names();
-    for (auto at = names.size() - 1; at >= 0; --at) {
-        if (TrimPlain(names[at]) == wanted) return static_cast<int>(at);
+    const QList<TextLine>& lines = text_->lines;
+    for (auto at = lines.size() - 1; at >= 0; --at) {
+        if (TrimPlain(lines[at].text) == wanted) return static_cast<int>(at);
     }
     return std::nullopt;
 }
