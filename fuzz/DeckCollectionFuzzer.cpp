@@ -3,8 +3,8 @@
 #include <QByteArray>
 
 #include "FuzzCheck.h"
-#include "library/import/DeckReader.h"
-#include "library/import/ZstdBytes.h"
+#include "library/import/deck/DeckReader.h"
+#include "library/import/deck/ZstdBytes.h"
 
 namespace glossimo::fuzz {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "library/import/OdsReader.h"
+#include "library/import/sheet/OdsReader.h"
 #include "library/import/WordImport.h"
-#include "library/import/XlsxReader.h"
+#include "library/import/sheet/XlsxReader.h"
 
 namespace glossimo::fuzz {
 namespace {

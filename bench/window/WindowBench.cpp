@@ -21,7 +21,7 @@
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 namespace {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-#include "game/ImportReport.h"
+#include "game/texts/ImportReport.h"
 #include "library/WordLibrary.h"
 #include "library/import/LibraryImport.h"
 

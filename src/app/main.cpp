@@ -19,12 +19,12 @@
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
 #include "common/Release.h"
-#include "ui/DesktopLinks.h"
+#include "ui/links/DesktopLinks.h"
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/GameApplication.h"
-#include "ui/MessageBoxes.h"
+#include "ui/boxes/MessageBoxes.h"
 #include "ui/WindowTitle.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/BoardCell.h"
-#include "game/Setup.h"
+#include "game/board/BoardCell.h"
+#include "game/setup/Setup.h"
 #include "game/ports/Background.h"
 #include "game/ports/GameView.h"
 #include "game/ports/LongWork.h"

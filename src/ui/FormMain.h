@@ -6,11 +6,11 @@
 
 #include "game/ports/GameView.h"
 #include "game/ports/PlatformPorts.h"
-#include "ui/CellFaces.h"
+#include "ui/board/CellFaces.h"
 #include "ui/FormMainControls.h"
-#include "ui/GuidePages.h"
-#include "ui/ProgressBox.h"
-#include "ui/ReportingLinks.h"
+#include "ui/boxes/GuidePages.h"
+#include "ui/boxes/ProgressBox.h"
+#include "ui/links/ReportingLinks.h"
 
 namespace glossimo {
 

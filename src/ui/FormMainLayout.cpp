@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/BevelFrame.h"
-#include "ui/BoardPanel.h"
-#include "ui/DropDownList.h"
+#include "ui/panels/BevelFrame.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/panels/DropDownList.h"
 #include "ui/FormMainControls.h"
-#include "ui/MessageArea.h"
-#include "ui/PanelButton.h"
-#include "ui/WidgetLook.h"
+#include "ui/panels/MessageArea.h"
+#include "ui/panels/PanelButton.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 

@@ -6,9 +6,9 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include "ui/DropDownList.h"
+#include "ui/panels/DropDownList.h"
 #include "ui/FormMainControls.h"
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Setup.h"
+#include "game/setup/Setup.h"
 
 namespace glossimo {
 

@@ -11,7 +11,7 @@
 #include "audio/MediaMusicPlayer.h"
 #include "fakes/EventLog.h"
 #include "fakes/ScriptedDialogs.h"
-#include "game/BackgroundMusic.h"
+#include "game/media/BackgroundMusic.h"
 
 namespace glossimo::test {
 namespace {

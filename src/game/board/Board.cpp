@@ -1,4 +1,4 @@
-#include "game/Board.h"
+#include "game/board/Board.h"
 
 namespace glossimo {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "game/BoardCell.h"
+#include "game/board/BoardCell.h"
 #include "game/ports/GameView.h"
 
 namespace glossimo {

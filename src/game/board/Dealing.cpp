@@ -1,10 +1,10 @@
-#include "game/Dealing.h"
+#include "game/board/Dealing.h"
 
 #include <algorithm>
 
-#include "game/LookAlikeMeanings.h"
-#include "game/Matching.h"
-#include "game/Messages.h"
+#include "game/board/LookAlikeMeanings.h"
+#include "game/board/Matching.h"
+#include "game/texts/Messages.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {

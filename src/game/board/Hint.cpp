@@ -1,12 +1,12 @@
-#include "game/Hint.h"
+#include "game/board/Hint.h"
 
 #include <optional>
 
-#include "game/Matching.h"
-#include "game/Messages.h"
-#include "game/MissedPairs.h"
-#include "game/PairTest.h"
-#include "game/StatusPanels.h"
+#include "game/board/Matching.h"
+#include "game/texts/Messages.h"
+#include "game/memory/MissedPairs.h"
+#include "game/board/PairTest.h"
+#include "game/challenge/StatusPanels.h"
 
 namespace glossimo {
 namespace {

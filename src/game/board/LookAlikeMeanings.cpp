@@ -1,4 +1,4 @@
-#include "game/LookAlikeMeanings.h"
+#include "game/board/LookAlikeMeanings.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,14 +1,14 @@
-#include "game/Matching.h"
+#include "game/board/Matching.h"
 
 #include <QStringList>
 #include <optional>
 
-#include "game/Messages.h"
-#include "game/MissedPairs.h"
-#include "game/PairTest.h"
-#include "game/RoundEnd.h"
-#include "game/SpokenText.h"
-#include "game/StatusPanels.h"
+#include "game/texts/Messages.h"
+#include "game/memory/MissedPairs.h"
+#include "game/board/PairTest.h"
+#include "game/challenge/RoundEnd.h"
+#include "game/media/SpokenText.h"
+#include "game/challenge/StatusPanels.h"
 
 namespace glossimo {
 namespace {

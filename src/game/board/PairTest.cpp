@@ -1,4 +1,4 @@
-#include "game/PairTest.h"
+#include "game/board/PairTest.h"
 
 namespace glossimo {
 

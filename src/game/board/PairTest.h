@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "game/BoardCell.h"
+#include "game/board/BoardCell.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {

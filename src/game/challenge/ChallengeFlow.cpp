@@ -1,13 +1,13 @@
-#include "game/ChallengeFlow.h"
+#include "game/challenge/ChallengeFlow.h"
 
 #include "common/PlainText.h"
-#include "game/ChallengeHistory.h"
-#include "game/DailyReview.h"
-#include "game/Dealing.h"
-#include "game/Messages.h"
-#include "game/MissedPairs.h"
-#include "game/PlayerMemory.h"
-#include "game/StatusPanels.h"
+#include "game/challenge/ChallengeHistory.h"
+#include "game/memory/DailyReview.h"
+#include "game/board/Dealing.h"
+#include "game/texts/Messages.h"
+#include "game/memory/MissedPairs.h"
+#include "game/memory/PlayerMemory.h"
+#include "game/challenge/StatusPanels.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {

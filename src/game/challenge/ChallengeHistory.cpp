@@ -1,8 +1,8 @@
-#include "game/ChallengeHistory.h"
+#include "game/challenge/ChallengeHistory.h"
 
-#include "game/Messages.h"
-#include "game/RoundEnd.h"
-#include "game/Statistics.h"
+#include "game/texts/Messages.h"
+#include "game/challenge/RoundEnd.h"
+#include "game/challenge/Statistics.h"
 #include "records/HistoryFile.h"
 
 namespace glossimo {

@@ -1,10 +1,10 @@
-#include "game/FinalReport.h"
+#include "game/challenge/FinalReport.h"
 
 #include <algorithm>
 
-#include "game/Messages.h"
-#include "game/Statistics.h"
-#include "game/StatusPanels.h"
+#include "game/texts/Messages.h"
+#include "game/challenge/Statistics.h"
+#include "game/challenge/StatusPanels.h"
 
 namespace glossimo {
 namespace {

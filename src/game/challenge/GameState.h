@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "game/BoardCell.h"
-#include "game/RoundMemory.h"
+#include "game/board/BoardCell.h"
+#include "game/memory/RoundMemory.h"
 
 namespace glossimo {
 

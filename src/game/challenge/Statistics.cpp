@@ -1,4 +1,4 @@
-#include "game/Statistics.h"
+#include "game/challenge/Statistics.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "game/StatusPanels.h"
+#include "game/challenge/StatusPanels.h"
 
 #include <algorithm>
 
-#include "game/Messages.h"
-#include "game/Statistics.h"
+#include "game/texts/Messages.h"
+#include "game/challenge/Statistics.h"
 
 namespace glossimo {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/DroppedFiles.h"
+#include "game/libraries/DroppedFiles.h"
 
 #include <algorithm>
 
-#include "game/ImportReport.h"
-#include "game/LibraryList.h"
-#include "game/Messages.h"
+#include "game/texts/ImportReport.h"
+#include "game/setup/LibraryList.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/LibraryFormatting.h"
+#include "game/libraries/LibraryFormatting.h"
 
 #include <stdexcept>
 
 #include "common/TextFile.h"
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 #include "library/LibraryFormatter.h"
 #include "library/WordLibrary.h"
 

@@ -1,6 +1,6 @@
-#include "game/BackgroundMusic.h"
+#include "game/media/BackgroundMusic.h"
 
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/MusicPlaylist.h"
+#include "game/media/MusicPlaylist.h"
 #include "game/ports/Dialogs.h"
 #include "game/ports/MusicPlayer.h"
 

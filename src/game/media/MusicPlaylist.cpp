@@ -1,4 +1,4 @@
-#include "game/MusicPlaylist.h"
+#include "game/media/MusicPlaylist.h"
 
 #include <algorithm>
 #include <system_error>

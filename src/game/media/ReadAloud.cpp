@@ -1,6 +1,6 @@
-#include "game/ReadAloud.h"
+#include "game/media/ReadAloud.h"
 
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/SpokenText.h"
+#include "game/media/SpokenText.h"
 
 #include "common/PlainText.h"
 

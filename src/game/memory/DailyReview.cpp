@@ -1,8 +1,8 @@
-#include "game/DailyReview.h"
+#include "game/memory/DailyReview.h"
 
 #include "common/PlainText.h"
-#include "game/MemoryTexts.h"
-#include "game/PlayerMemory.h"
+#include "game/memory/MemoryTexts.h"
+#include "game/memory/PlayerMemory.h"
 #include "library/ReservedNames.h"
 
 namespace glossimo {

@@ -1,4 +1,4 @@
-#include "game/MemoryTexts.h"
+#include "game/memory/MemoryTexts.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "game/MissedPairs.h"
+#include "game/memory/MissedPairs.h"
 
 #include <utility>
 
 #include "common/PlainText.h"
-#include "game/LibraryList.h"
-#include "game/Messages.h"
-#include "game/PairTest.h"
+#include "game/setup/LibraryList.h"
+#include "game/texts/Messages.h"
+#include "game/board/PairTest.h"
 #include "library/WordLibrary.h"
 #include "records/MissedWords.h"
 

@@ -1,9 +1,9 @@
-#include "game/PlayerMemory.h"
+#include "game/memory/PlayerMemory.h"
 
 #include "common/PlainText.h"
-#include "game/DailyReview.h"
-#include "game/LibraryList.h"
-#include "game/MemoryTexts.h"
+#include "game/memory/DailyReview.h"
+#include "game/setup/LibraryList.h"
+#include "game/memory/MemoryTexts.h"
 
 namespace glossimo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/RoundMemory.h"
+#include "game/memory/RoundMemory.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/UnwrittenRounds.h"
+#include "game/memory/UnwrittenRounds.h"
 
 #include <utility>
 

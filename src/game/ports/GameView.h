@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "game/BoardCell.h"
-#include "game/Setup.h"
+#include "game/board/BoardCell.h"
+#include "game/setup/Setup.h"
 
 namespace glossimo {
 

@@ -1,8 +1,8 @@
-#include "game/LibraryList.h"
+#include "game/setup/LibraryList.h"
 
-#include "game/Messages.h"
-#include "game/SetupControls.h"
-#include "game/StatusPanels.h"
+#include "game/texts/Messages.h"
+#include "game/setup/SetupControls.h"
+#include "game/challenge/StatusPanels.h"
 
 namespace glossimo {
 

@@ -1,6 +1,6 @@
-#include "game/OptionSwitches.h"
+#include "game/setup/OptionSwitches.h"
 
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

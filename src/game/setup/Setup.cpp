@@ -1,4 +1,4 @@
-#include "game/Setup.h"
+#include "game/setup/Setup.h"
 
 namespace glossimo {
 

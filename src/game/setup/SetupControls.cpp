@@ -1,7 +1,7 @@
-#include "game/SetupControls.h"
+#include "game/setup/SetupControls.h"
 
-#include "game/Messages.h"
-#include "game/StatusPanels.h"
+#include "game/texts/Messages.h"
+#include "game/challenge/StatusPanels.h"
 
 namespace glossimo {
 namespace {

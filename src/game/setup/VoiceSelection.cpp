@@ -1,6 +1,6 @@
-#include "game/VoiceSelection.h"
+#include "game/setup/VoiceSelection.h"
 
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 

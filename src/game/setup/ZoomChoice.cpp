@@ -1,6 +1,6 @@
-#include "game/ZoomChoice.h"
+#include "game/setup/ZoomChoice.h"
 
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 #include "settings/ZoomSetting.h"
 
 namespace glossimo {

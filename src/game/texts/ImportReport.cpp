@@ -1,10 +1,10 @@
-#include "game/ImportReport.h"
+#include "game/texts/ImportReport.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 
 #include "common/Release.h"
 

@@ -1,7 +1,7 @@
-#include "ui/AccessibleCell.h"
+#include "ui/accessibility/AccessibleCell.h"
 
-#include "ui/CellPanel.h"
-#include "ui/CellReading.h"
+#include "ui/board/CellPanel.h"
+#include "ui/board/CellReading.h"
 
 namespace glossimo {
 

@@ -1,6 +1,6 @@
-#include "ui/AccessiblePanelButton.h"
+#include "ui/accessibility/AccessiblePanelButton.h"
 
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 

@@ -1,11 +1,11 @@
-#include "ui/AccessibleWidgets.h"
+#include "ui/accessibility/AccessibleWidgets.h"
 
 #include <QAccessible>
 
-#include "ui/AccessibleCell.h"
-#include "ui/AccessiblePanelButton.h"
-#include "ui/CellPanel.h"
-#include "ui/PanelButton.h"
+#include "ui/accessibility/AccessibleCell.h"
+#include "ui/accessibility/AccessiblePanelButton.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 

@@ -1,4 +1,4 @@
-#include "ui/BoardImage.h"
+#include "ui/board/BoardImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

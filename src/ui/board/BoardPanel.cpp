@@ -1,13 +1,13 @@
-#include "ui/BoardPanel.h"
+#include "ui/board/BoardPanel.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "ui/BoardImage.h"
-#include "ui/CellPanel.h"
-#include "ui/ClickLabel.h"
-#include "ui/KeyboardFrame.h"
-#include "ui/WidgetLook.h"
+#include "ui/board/BoardImage.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/ClickLabel.h"
+#include "ui/panels/KeyboardFrame.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 

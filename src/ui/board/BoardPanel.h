@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "game/BoardCell.h"
+#include "game/board/BoardCell.h"
 
 namespace glossimo {
 

@@ -1,4 +1,4 @@
-#include "ui/CellFaces.h"
+#include "ui/board/CellFaces.h"
 
 namespace glossimo {
 

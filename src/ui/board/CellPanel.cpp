@@ -1,4 +1,4 @@
-#include "ui/CellPanel.h"
+#include "ui/board/CellPanel.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -6,10 +6,10 @@
 #include <QTextLayout>
 #include <utility>
 
-#include "ui/Bevel.h"
-#include "ui/CellReading.h"
-#include "ui/ClickLabel.h"
-#include "ui/WidgetLook.h"
+#include "ui/panels/Bevel.h"
+#include "ui/board/CellReading.h"
+#include "ui/panels/ClickLabel.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "game/BoardCell.h"
+#include "game/board/BoardCell.h"
 
 namespace glossimo {
 

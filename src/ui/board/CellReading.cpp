@@ -1,4 +1,4 @@
-#include "ui/CellReading.h"
+#include "ui/board/CellReading.h"
 
 namespace glossimo {
 

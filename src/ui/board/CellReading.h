@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "game/BoardCell.h"
+#include "game/board/BoardCell.h"
 
 namespace glossimo {
 

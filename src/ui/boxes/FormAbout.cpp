@@ -1,15 +1,15 @@
-#include "ui/FormAbout.h"
+#include "ui/boxes/FormAbout.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
-#include "ui/BevelFrame.h"
-#include "ui/ClickLabel.h"
-#include "ui/Links.h"
-#include "ui/PanelButton.h"
+#include "ui/panels/BevelFrame.h"
+#include "ui/panels/ClickLabel.h"
+#include "ui/links/Links.h"
+#include "ui/panels/PanelButton.h"
 #include "ui/Pictures.h"
-#include "ui/WidgetLook.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 

@@ -3,7 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "ui/GuidePages.h"
+#include "ui/boxes/GuidePages.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "ui/GuidePages.h"
+#include "ui/boxes/GuidePages.h"
 
 #include <QString>
 

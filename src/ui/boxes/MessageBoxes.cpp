@@ -1,4 +1,4 @@
-#include "ui/MessageBoxes.h"
+#include "ui/boxes/MessageBoxes.h"
 
 #include "ui/WindowTitle.h"
 

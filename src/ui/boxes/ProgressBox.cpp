@@ -1,4 +1,4 @@
-#include "ui/ProgressBox.h"
+#include "ui/boxes/ProgressBox.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>

@@ -1,4 +1,4 @@
-#include "ui/DesktopLinks.h"
+#include "ui/links/DesktopLinks.h"
 
 #include <QDesktopServices>
 

@@ -1,8 +1,8 @@
-#include "ui/ReportingLinks.h"
+#include "ui/links/ReportingLinks.h"
 
 #include <QDir>
 
-#include "ui/MessageArea.h"
+#include "ui/panels/MessageArea.h"
 
 namespace glossimo {
 

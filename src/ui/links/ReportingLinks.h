@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Links.h"
+#include "ui/links/Links.h"
 
 namespace glossimo {
 

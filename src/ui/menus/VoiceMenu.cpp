@@ -1,4 +1,4 @@
-#include "ui/VoiceMenu.h"
+#include "ui/menus/VoiceMenu.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

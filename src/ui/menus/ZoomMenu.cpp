@@ -1,4 +1,4 @@
-#include "ui/ZoomMenu.h"
+#include "ui/menus/ZoomMenu.h"
 
 #include <QActionGroup>
 #include <QMenu>

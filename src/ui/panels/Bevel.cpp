@@ -1,8 +1,8 @@
-#include "ui/Bevel.h"
+#include "ui/panels/Bevel.h"
 
 #include <QPainter>
 
-#include "ui/WidgetLook.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 

@@ -1,8 +1,8 @@
-#include "ui/BevelFrame.h"
+#include "ui/panels/BevelFrame.h"
 
 #include <QPainter>
 
-#include "ui/Bevel.h"
+#include "ui/panels/Bevel.h"
 
 namespace glossimo {
 

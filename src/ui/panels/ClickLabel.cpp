@@ -1,4 +1,4 @@
-#include "ui/ClickLabel.h"
+#include "ui/panels/ClickLabel.h"
 
 #include <QMouseEvent>
 

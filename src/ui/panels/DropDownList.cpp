@@ -1,6 +1,6 @@
-#include "ui/DropDownList.h"
+#include "ui/panels/DropDownList.h"
 
-#include "ui/ListPopupStyle.h"
+#include "ui/panels/ListPopupStyle.h"
 
 namespace glossimo {
 

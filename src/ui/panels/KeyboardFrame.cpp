@@ -1,4 +1,4 @@
-#include "ui/KeyboardFrame.h"
+#include "ui/panels/KeyboardFrame.h"
 
 #include <QPainter>
 

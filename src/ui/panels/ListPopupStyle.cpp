@@ -1,4 +1,4 @@
-#include "ui/ListPopupStyle.h"
+#include "ui/panels/ListPopupStyle.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
-#include "ui/MessageArea.h"
+#include "ui/panels/MessageArea.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/TextLabel.h"
-#include "ui/WidgetLook.h"
+#include "ui/panels/TextLabel.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/TextLabel.h"
+#include "ui/panels/TextLabel.h"
 
 class QLabel;
 

@@ -1,11 +1,11 @@
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/Bevel.h"
+#include "ui/panels/Bevel.h"
 
 namespace glossimo {
 

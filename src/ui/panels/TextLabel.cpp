@@ -1,4 +1,4 @@
-#include "ui/TextLabel.h"
+#include "ui/panels/TextLabel.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "ui/WidgetLook.h"
+#include "ui/panels/WidgetLook.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "WindowFixture.h"
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 #include "ui/GameApplication.h"
 
 namespace glossimo::test {

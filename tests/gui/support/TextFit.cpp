@@ -2,7 +2,7 @@
 
 #include <QTextLayout>
 
-#include "ui/TextLabel.h"
+#include "ui/panels/TextLabel.h"
 
 namespace glossimo::test {
 namespace {

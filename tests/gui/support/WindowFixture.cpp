@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/BoardPanel.h"
-#include "ui/CellPanel.h"
-#include "ui/ClickLabel.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/ClickLabel.h"
 #include "ui/FontSubstitutes.h"
-#include "ui/MessageArea.h"
+#include "ui/panels/MessageArea.h"
 #include "ui/WindowTimer.h"
 #include "ui/background/BoardBackground.h"
 

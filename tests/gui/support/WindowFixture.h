@@ -22,12 +22,12 @@
 #include "fakes/RecordingSounds.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/Settings.h"
-#include "ui/BoardPanel.h"
-#include "ui/CellPanel.h"
-#include "ui/DropDownList.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/DropDownList.h"
 #include "ui/FormMain.h"
-#include "ui/MessageArea.h"
-#include "ui/PanelButton.h"
+#include "ui/panels/MessageArea.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 class BoardBackground;

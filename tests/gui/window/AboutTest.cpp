@@ -1,8 +1,8 @@
 #include <QScreen>
 
 #include "WindowFixture.h"
-#include "ui/FormAbout.h"
-#include "ui/GuidePages.h"
+#include "ui/boxes/FormAbout.h"
+#include "ui/boxes/GuidePages.h"
 
 namespace glossimo::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 #include "game/Game.h"
-#include "ui/CellReading.h"
+#include "ui/board/CellReading.h"
 
 namespace glossimo::test {
 namespace {

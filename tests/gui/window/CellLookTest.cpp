@@ -2,10 +2,10 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
-#include "ui/BoardPanel.h"
-#include "ui/CellPanel.h"
-#include "ui/MessageArea.h"
-#include "ui/PanelButton.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/MessageArea.h"
+#include "ui/panels/PanelButton.h"
 #include "ui/Pictures.h"
 #include "ui/WindowTimer.h"
 

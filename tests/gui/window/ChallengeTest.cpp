@@ -5,7 +5,7 @@
 
 #include "WindowFixture.h"
 #include "common/Gb18030.h"
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 #include "ui/background/BoardBackground.h"
 
 namespace glossimo::test {

@@ -3,8 +3,8 @@
 
 #include "WindowFixture.h"
 #include "game/Game.h"
-#include "ui/ClickLabel.h"
-#include "ui/KeyboardFrame.h"
+#include "ui/panels/ClickLabel.h"
+#include "ui/panels/KeyboardFrame.h"
 #include "ui/history/HistoryWindow.h"
 
 namespace glossimo::test {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "WindowFixture.h"
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo::test {
 namespace {

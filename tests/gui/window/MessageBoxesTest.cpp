@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/MessageBoxes.h"
+#include "ui/boxes/MessageBoxes.h"
 
 namespace glossimo {
 namespace {

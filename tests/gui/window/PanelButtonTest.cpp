@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/PanelButton.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 namespace {

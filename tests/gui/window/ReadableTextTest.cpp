@@ -8,14 +8,14 @@
 
 #include "ShippedLib.h"
 #include "TextFit.h"
-#include "game/BoardCell.h"
-#include "game/Messages.h"
+#include "game/board/BoardCell.h"
+#include "game/texts/Messages.h"
 #include "library/Catalogue.h"
 #include "library/WordLibrary.h"
-#include "ui/CellPanel.h"
-#include "ui/ClickLabel.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/ClickLabel.h"
 #include "ui/FontSubstitutes.h"
-#include "ui/MessageArea.h"
+#include "ui/panels/MessageArea.h"
 
 namespace glossimo::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "TextFit.h"
 #include "ui/FontSubstitutes.h"
-#include "ui/TextLabel.h"
-#include "ui/WidgetLook.h"
+#include "ui/panels/TextLabel.h"
+#include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
 namespace {

@@ -11,10 +11,10 @@
 #include "WindowFixture.h"
 #include "common/Gb18030.h"
 #include "game/Game.h"
-#include "game/Messages.h"
-#include "ui/DropDownList.h"
-#include "ui/MessageArea.h"
-#include "ui/PanelButton.h"
+#include "game/texts/Messages.h"
+#include "ui/panels/DropDownList.h"
+#include "ui/panels/MessageArea.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "settings/ZoomSetting.h"
-#include "ui/ZoomMenu.h"
+#include "ui/menus/ZoomMenu.h"
 
 namespace glossimo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ImportReport.h"
+#include "game/texts/ImportReport.h"
 
 #include <gtest/gtest.h>
 

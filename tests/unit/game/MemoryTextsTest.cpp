@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/MemoryTexts.h"
+#include "game/memory/MemoryTexts.h"
 
 namespace glossimo::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "game/MusicPlaylist.h"
+#include "game/media/MusicPlaylist.h"
 
 namespace glossimo::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/RoundMemory.h"
+#include "game/memory/RoundMemory.h"
 
 namespace glossimo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "GameFixture.h"
 #include "common/Gb18030.h"
-#include "game/Messages.h"
+#include "game/texts/Messages.h"
 #include "settings/SettingsCipher.h"
 #include "settings/ZoomSetting.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/SpokenText.h"
+#include "game/media/SpokenText.h"
 
 namespace glossimo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Statistics.h"
+#include "game/challenge/Statistics.h"
 
 namespace glossimo {
 namespace {

@@ -8,7 +8,7 @@
 #include "ImportFixture.h"
 #include "SheetFiles.h"
 #include "library/import/WordImport.h"
-#include "library/import/ZstdBytes.h"
+#include "library/import/deck/ZstdBytes.h"
 
 namespace glossimo {
 namespace {

@@ -1,4 +1,4 @@
-#include "library/import/HtmlText.h"
+#include "library/import/text/HtmlText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "ImportFixture.h"
 #include "SheetFiles.h"
-#include "library/import/OdsReader.h"
+#include "library/import/sheet/OdsReader.h"
 #include "library/import/WordImport.h"
-#include "library/import/XlsxReader.h"
+#include "library/import/sheet/XlsxReader.h"
 
 namespace glossimo {
 namespace {

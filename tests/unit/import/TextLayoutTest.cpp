@@ -1,4 +1,4 @@
-#include "library/import/TextLayout.h"
+#include "library/import/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "library/import/DeckReader.h"
+#include "library/import/deck/DeckReader.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -7,9 +7,9 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
-#include "library/import/HtmlText.h"
+#include "library/import/text/HtmlText.h"
 #include "library/import/ZipEntries.h"
-#include "library/import/ZstdBytes.h"
+#include "library/import/deck/ZstdBytes.h"
 
 namespace glossimo {
 namespace {

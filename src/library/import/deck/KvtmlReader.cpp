@@ -1,4 +1,4 @@
-#include "library/import/KvtmlReader.h"
+#include "library/import/deck/KvtmlReader.h"
 
 #include <QXmlStreamReader>
 #include <map>

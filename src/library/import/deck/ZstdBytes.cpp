@@ -1,4 +1,4 @@
-#include "library/import/ZstdBytes.h"
+#include "library/import/deck/ZstdBytes.h"
 
 #include <zstd.h>
 

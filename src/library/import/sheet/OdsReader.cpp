@@ -1,4 +1,4 @@
-#include "library/import/OdsReader.h"
+#include "library/import/sheet/OdsReader.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>

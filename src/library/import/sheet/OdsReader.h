@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <optional>
 
-#include "library/import/SheetRows.h"
+#include "library/import/sheet/SheetRows.h"
 
 namespace glossimo {
 

@@ -1,4 +1,4 @@
-#include "library/import/SheetRows.h"
+#include "library/import/sheet/SheetRows.h"
 
 #include <map>
 

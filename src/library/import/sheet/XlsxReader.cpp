@@ -1,4 +1,4 @@
-#include "library/import/XlsxReader.h"
+#include "library/import/sheet/XlsxReader.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>

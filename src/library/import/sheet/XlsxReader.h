@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "library/import/SheetRows.h"
+#include "library/import/sheet/SheetRows.h"
 #include "library/import/UnpackBudget.h"
 
 namespace glossimo {

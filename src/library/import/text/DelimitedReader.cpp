@@ -1,4 +1,4 @@
-#include "library/import/DelimitedReader.h"
+#include "library/import/text/DelimitedReader.h"
 
 #include <csv.h>
 

@@ -1,4 +1,4 @@
-#include "library/import/OwnLinesReader.h"
+#include "library/import/text/OwnLinesReader.h"
 
 #include "common/PlainText.h"
 

@@ -1,4 +1,4 @@
-#include "library/import/TextCheck.h"
+#include "library/import/text/TextCheck.h"
 
 #include <QStringDecoder>
 #include <algorithm>
