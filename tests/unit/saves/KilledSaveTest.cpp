@@ -4,6 +4,8 @@
 // whole new one, never missing, empty or cut short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -41,6 +43,8 @@ constexpr int kRecords = 1500;
 // kill, which shows that the kills fell at different moments of the saves.
 constexpr int kMinKills = 40;
 constexpr int kMaxKills = 400;
+// The longest pause before a kill, however slow the saves turn out to be.
+constexpr std::chrono::microseconds kLongestPause = std::chrono::milliseconds(500);
 
 LineList ManyLines(std::string_view prefix) {
     LineList lines;
@@ -169,8 +173,13 @@ TEST_P(KilledSave, LeavesTheWholeOldOrTheWholeNewFile) {
     };
     bool foundOld = false;
     bool foundNew = false;
+    auto maxPause = 2 * roundTime;
     for (int kill = 0; kill < kMaxKills && (kill < kMinKills || !(foundOld && foundNew)); ++kill) {
-        ASSERT_TRUE(killer.KillDuring(saveForever, 2 * roundTime));
+        // Each save syncs its file to the disk, and a busy disk can make the saves far slower
+        // than the round timed above: while the kills keep finding one content only, they
+        // reach further into the saves.
+        if (kill >= kMinKills) maxPause = std::min(maxPause * 3 / 2, kLongestPause);
+        ASSERT_TRUE(killer.KillDuring(saveForever, maxPause));
         ASSERT_TRUE(std::filesystem::exists(file)) << "missing after kill " << kill;
         const std::string bytes = ReadBytes(file);
         foundOld |= bytes == oldBytes;
