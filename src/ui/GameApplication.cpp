@@ -33,10 +33,4 @@ void GameApplication::Report(const QString& text) {
     }
 }
 
-bool GameApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
-}
-
 }  // namespace glossimo

@@ -5,8 +5,8 @@
 
 namespace glossimo {
 
-// The application object. A failure (an exception) that leaves an event handler is reported
-// with its text and the game runs on; no failure ends the program.
+// The application object. The rules report their failures through the game's boxes; a step
+// run guarded (the start-up) has a failure that escapes it reported with its text instead.
 class GameApplication : public QApplication {
     Q_OBJECT
 
@@ -20,8 +20,6 @@ class GameApplication : public QApplication {
 
     // Runs `step`; a failure inside it is reported instead of passed on.
     void RunGuarded(const std::function<void()>& step);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
   private:
     void Report(const QString& text);

@@ -1,6 +1,6 @@
 #include "game/libraries/LibraryFormatting.h"
 
-#include <stdexcept>
+#include <optional>
 
 #include "common/TextFile.h"
 #include "game/texts/Messages.h"
@@ -8,17 +8,26 @@
 #include "library/WordLibrary.h"
 
 namespace glossimo {
+namespace {
 
-void FormatSelectedLibrary(GameContext& game) {
+// The text of the failure, or nothing when the library was rewritten.
+std::optional<QString> RewriteSelectedLibrary(GameContext& game) {
     const auto file = LibraryFilePath(game.LibraryFolder(), game.setup.LibraryText());
     std::optional<TextDocument> text = file ? LoadTextDocument(*file) : std::nullopt;
-    if (!text) throw std::runtime_error(Texts().formatReadFailed.toStdString());
+    if (!text) return Texts().formatReadFailed;
     for (TextLine& line : text->lines) line.text = FormatLibraryLine(line.text);
     game.wordPool = text->Texts();
     // The file keeps its encoding: a GBK library stays GBK, a UTF-8 one UTF-8; a line left as
     // it was keeps its bytes.
-    if (!SaveTextDocument(*file, *text)) {
-        throw std::runtime_error(Texts().formatWriteFailed.toStdString());
+    if (!SaveTextDocument(*file, *text)) return Texts().formatWriteFailed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FormatSelectedLibrary(GameContext& game) {
+    if (const std::optional<QString> failure = RewriteSelectedLibrary(game)) {
+        game.ports.dialogs.ErrorBox(*failure);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace glossimo {
 
 // Rewrites the chosen library in place from "word [pronunciation] meaning" lines to
-// "word/meaning"; the converted lines stay in the word pool. Throws std::runtime_error (its
-// text UTF-8) when the file cannot be read, which leaves it untouched, or cannot be written.
+// "word/meaning"; the converted lines stay in the word pool. When the file cannot be read,
+// which leaves it untouched, or cannot be written, an error box says so and the game runs on.
 void FormatSelectedLibrary(GameContext& game);
 
 }  // namespace glossimo

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "GameFixture.h"
 
 namespace glossimo::test {
@@ -49,11 +47,14 @@ struct UnformattableRow {
 class UnformattableLibraryTest : public GameFixture,
                                  public testing::WithParamInterface<UnformattableRow> {};
 
-TEST_P(UnformattableLibraryTest, ThrowsAndLeavesFilesAlone) {
+TEST_P(UnformattableLibraryTest, ShowsAnErrorBoxAndLeavesFilesAlone) {
     WriteCatalogue({GetParam().catalogueName});
     const std::string before = ReadText("Lib/基础.ini");
     StartGame();
-    EXPECT_THROW(TheGame().FormatLibraryClicked(), std::runtime_error);
+    TheGame().FormatLibraryClicked();
+    ASSERT_EQ(ports.dialogs.shown.size(), 1u);
+    EXPECT_EQ(ports.dialogs.shown.front().kind, ShownBox::Kind::Error);
+    EXPECT_EQ(ports.dialogs.shown.front().text, "无法读取所选词库文件!");
     EXPECT_EQ(ReadText("Lib/基础.ini"), before);
 }
 
