@@ -2,10 +2,10 @@
 
 #include <chrono>
 
+#include "common/Milliseconds.h"
+
 namespace glossimo {
 namespace {
-constexpr long long kMsPerDay = 86'400'000;
-
 long long MsSinceEpoch() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

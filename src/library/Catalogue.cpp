@@ -1,5 +1,6 @@
 #include "library/Catalogue.h"
 
+#include <string>
 #include <system_error>
 
 #include "common/FileIo.h"
@@ -16,7 +17,7 @@ enum class NameState { Free, Taken, Unknown };
 Catalogue::Catalogue(std::filesystem::path libFolder) : libFolder_(std::move(libFolder)) {}
 
 std::filesystem::path Catalogue::File() const {
-    return libFolder_ / u8"词库列表.ini";
+    return libFolder_ / (std::string(kCatalogueUtf8) + ".ini");
 }
 
 std::optional<Catalogue::Stamp> Catalogue::CurrentStamp() const {

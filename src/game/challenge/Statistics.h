@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Milliseconds.h"
+
 // The accuracy, time and vocabulary figures of a challenge. Percentages and day fractions are
 // computed in extended precision; every rounding to a whole number goes to the even neighbour
 // on a tie.
 namespace glossimo {
-
-inline constexpr long long kMsPerDay = 86'400'000;
 
 // The right attempts among all: pairs / (pairs + errors) x 100; 0 before the first match. The
 // same figure goes to the accuracy panel, the final report and the progress history.
