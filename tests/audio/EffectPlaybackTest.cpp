@@ -2,6 +2,7 @@
 #include <map>
 
 #include "OutputDeviceTest.h"
+#include "RowName.h"
 #include "audio/QtEffect.h"
 #include "audio/SoundBank.h"
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayRow{"Hu", SoundSlot::Hu, "sndHu.wav"},
                       PlayRow{"Hint", SoundSlot::Hint, "SndGameComplete.wav"},
                       PlayRow{"Select", SoundSlot::Select, "sndSelect.wav"}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(EffectPlaybackTest, ANewEffectSilencesTheOneSounding) {
     bank.Play(SoundSlot::DisMatch);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "RecordingEffect.h"
+#include "RowName.h"
 #include "audio/SoundBank.h"
 
 namespace glossimo::test {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EmbeddedSoundTest,
                                            SoundRow{"sndCancel", 22050, 8, 0.10},
                                            SoundRow{"sndHu", 11025, 8, 0.07},
                                            SoundRow{"sndSelect", 44100, 16, 0.18}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace
 }  // namespace glossimo::test

@@ -5,6 +5,7 @@
 
 #include "ObservedFlite.h"
 #include "OutputDeviceTest.h"
+#include "RowName.h"
 #include "audio/QtSpeechEngine.h"
 
 namespace glossimo::test {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Phrases, FlitePhraseTest,
                                            PhraseRow{"FaultAtTheReadingPace", "hello", 120, true},
                                            PhraseRow{"FaultAtEveryHundredthAroundTheReadingPace",
                                                      "computer", 120, true}),
-                         [](const auto& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(FliteSpeechTest, ATextWhileSpeakingIsDroppedAndTheNextOneSpoken) {
     ASSERT_TRUE(speech.Open());
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Voices, FliteVoiceTest,
     ::testing::Values(FliteVoiceRow{"Male", "rms", "rms"}, FliteVoiceRow{"Scottish", "awb", "awb"},
                       FliteVoiceRow{"NotInstalled", "no-such-voice", FliteEngine::kDefaultVoice}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 }  // namespace
 }  // namespace glossimo::test

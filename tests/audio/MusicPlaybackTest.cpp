@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OutputDeviceTest.h"
+#include "RowName.h"
 #include "ToneFile.h"
 #include "audio/MediaMusicPlayer.h"
 #include "fakes/EventLog.h"
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"Empty", [](const fs::path& file) { std::ofstream{file}; }},
         RefusedRow{"NotMusic", [](const fs::path& file) { std::ofstream{file} << "not music\n"; }},
         RefusedRow{"AFolder", [](const fs::path& file) { fs::create_directory(file); }}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(MusicPlaybackTest, TheShippedTracksOpenAndLastHalfAMinuteToAMinuteAndAHalf) {
     const fs::path music = fs::path(GLOSSIMO_SOURCE_DIR) / "data" / "Music";

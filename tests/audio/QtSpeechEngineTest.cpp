@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "RowName.h"
 #include "ScriptedTtsEngine.h"
 #include "audio/QtSpeechEngine.h"
 
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineWithoutEngineTest,
                          ::testing::Values(NoEngineRow{"NeverOpened", false, false},
                                            NoEngineRow{"Closed", true, true},
                                            NoEngineRow{"ClosedWithoutOpening", false, true}),
-                         [](const auto& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(QtSpeechEngineTest, SpeaksChineseTextAtTheRateOfTheSpeedSet) {
     ASSERT_TRUE(speech.Open());
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Speech, QtSpeechEngineVoiceTest,
                          ::testing::Values(VoiceRow{"Installed", "rms", "rms"},
                                            VoiceRow{"NoLongerInstalledFallsBack", "kal16", "slt"},
                                            VoiceRow{"NoneChosen", "", "slt"}),
-                         [](const auto& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(QtSpeechEngineTest, AVoiceChosenWhileOpenIsHeardAtOnce) {
     ASSERT_TRUE(speech.Open());

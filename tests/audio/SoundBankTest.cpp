@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RecordingEffect.h"
+#include "RowName.h"
 #include "audio/SoundBank.h"
 
 namespace glossimo::test {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ":/test-sounds/no-complete",
                 SoundSlot::Hu,
                 {"play:sndHu.wav"}}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(SoundBankTest, ANewEffectCutsOffTheOneSounding) {
     auto bank = MakeBank(kWithoutHu);

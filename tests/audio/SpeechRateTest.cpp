@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "audio/SpeechRate.h"
 
 namespace glossimo::test {
@@ -25,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RateRow{"FasterThanTheEngineIsClamped", 1000, 1.0},
                       RateRow{"ZeroIsTheSlowest", 0, -1.0},
                       RateRow{"NegativeIsTheSlowest", -150, -1.0}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 }  // namespace
 }  // namespace glossimo::test

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Unknown option"},
         CommandLineCase{"Help", {"--help"}, Action::ShowHelp},
         CommandLineCase{"Version", {"--version"}, Action::ShowVersion, {}, "", "glossimo "}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(PrintCommandLineTextTest, WrongArgumentsPrintTheUsageAndFail) {
     std::ostringstream out;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 
+#include "RowName.h"
 #include "app/SingleInstance.h"
 
 namespace glossimo {
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, RequestTest,
                                            RequestCase{"ReloadCatalogue",
                                                        SingleInstance::Request::ReloadCatalogue,
                                                        &SingleInstance::reloadCatalogueRequested}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // An import run from a terminal with a TMPDIR of its own still finds the running game.
 TEST_F(SingleInstanceTest, RequestsReachTheGameWhateverTheTemporaryFolder) {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "RowName.h"
 #include "app/StartupZoom.h"
 #include "settings/Settings.h"
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartupZoomRow{"NoStep", OldFileWith("Zoom=175"), "", ""},
                     StartupZoomRow{"PlayersOwnFactorWins", OldFileWith("Zoom=150"), "1.75",
                                    "1.75"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "BackgroundTestSupport.h"
+#include "RowName.h"
 #include "ui/background/BlendBuffers.h"
 
 namespace glossimo {
@@ -128,15 +129,15 @@ TEST_P(BlendHandWorkedTest, EveryByteOfEveryPixelIsBlendedAlike) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HandWorked, BlendHandWorkedTest,
-    testing::Values(HandWorkedByte{"HalfWay", 200, 100, 128, 150},
-                    HandWorkedByte{"QuarterIn", 10, 250, 64, 70},
-                    HandWorkedByte{"HalfOfOneRoundsDown", 1, 0, 128, 0},
-                    HandWorkedByte{"FirstStepOfWhiteStaysBlack", 0, 255, 1, 0},
-                    HandWorkedByte{"LastStepBeforeNextRoundsDown", 3, 7, 255, 6},
-                    HandWorkedByte{"WhiteStaysWhite", 255, 255, 100, 255}),
-    [](const testing::TestParamInfo<HandWorkedByte>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(HandWorked, BlendHandWorkedTest,
+                         testing::Values(HandWorkedByte{"HalfWay", 200, 100, 128, 150},
+                                         HandWorkedByte{"QuarterIn", 10, 250, 64, 70},
+                                         HandWorkedByte{"HalfOfOneRoundsDown", 1, 0, 128, 0},
+                                         HandWorkedByte{"FirstStepOfWhiteStaysBlack", 0, 255, 1, 0},
+                                         HandWorkedByte{"LastStepBeforeNextRoundsDown", 3, 7, 255,
+                                                        6},
+                                         HandWorkedByte{"WhiteStaysWhite", 255, 255, 100, 255}),
+                         test::RowName());
 
 struct OddWidth {
     const char* name;
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OddWidth{"OnePixel", 1}, OddWidth{"TwoPixels", 2}, OddWidth{"ThreePixels", 3},
                     OddWidth{"FourPixelsNoPadding", 4}, OddWidth{"FivePixels", 5},
                     OddWidth{"OneVectorBlockAndAByte", 11}, OddWidth{"Board", kBoardWidth}),
-    [](const testing::TestParamInfo<OddWidth>& info) { return info.param.name; });
+    test::RowName());
 
 struct UnfitBuffers {
     const char* name;
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                     UnfitBuffers{"LevelPastFull", [](BlendBuffers& b) { b.BlendLevel = 258; }},
                     UnfitBuffers{"LevelBelowZero", [](BlendBuffers& b) { b.BlendLevel = -2; }}),
-    [](const testing::TestParamInfo<UnfitBuffers>& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

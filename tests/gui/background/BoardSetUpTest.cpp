@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "BackgroundTestSupport.h"
+#include "RowName.h"
 #include "ui/background/BoardBackground.h"
 
 namespace glossimo {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddSource{"WithAlpha",
                   [] { return Plain(BoardBackground::kBoardSize, QImage::Format_ARGB32, kTeal); },
                   kTeal}),
-    [](const testing::TestParamInfo<OddSource>& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BackgroundTestSupport.h"
+#include "RowName.h"
 #include "ui/background/BoardBackground.h"
 
 namespace glossimo {
@@ -114,9 +115,7 @@ TEST_P(PairLinePlaceTest, LandsInItsRowFromTheLeftMargin) {
 INSTANTIATE_TEST_SUITE_P(Rows, PairLinePlaceTest,
                          testing::Values(RowPlace{"First", 0, 10}, RowPlace{"Sixth", 5, 100},
                                          RowPlace{"Eighteenth", 17, 316}),
-                         [](const testing::TestParamInfo<RowPlace>& info) {
-                             return info.param.name;
-                         });
+                         test::RowName());
 
 // Quitting drops the lines of the unfinished round, whether it was the first round since
 // start-up or followed a fade.

@@ -1,5 +1,6 @@
 #include <QScreen>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 #include "ui/boxes/FormAbout.h"
 #include "ui/boxes/GuidePages.h"
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Links, AboutLink,
                                            LinkCase{"LabelYTM", &GuidePages::libraries},
                                            LinkCase{"LabelPJ", &GuidePages::libraries},
                                            LinkCase{"LabelBaidu", &GuidePages::libraries}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(AboutWindow, GuidePagesLieInTheDataFolder) {
     const GuidePages pages = Guide();
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AboutControlCase{"Label3", {10, 215, 183, 14}, nullptr},
                       AboutControlCase{"PanelLine", {9, 231, 288, 2}, nullptr},
                       AboutControlCase{"ButtonAbout", {215, 240, 73, 24}, "确定"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace
 }  // namespace glossimo::test

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 #include "game/Game.h"
 #include "ui/board/CellReading.h"
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "water，英文单词，已消去"},
         ReadingCase{"EmptyPlace",
                     Cell("", CellRole::Meaning, false, CellFace::Normal, kMeaningColour), "空位"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class Accessibility : public WindowFixture {
   protected:

@@ -1,11 +1,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 #include "game/Game.h"
+#include "ui/history/HistoryWindow.h"
 #include "ui/panels/ClickLabel.h"
 #include "ui/panels/KeyboardFrame.h"
-#include "ui/history/HistoryWindow.h"
 
 namespace glossimo::test {
 namespace {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"RightStopsAtTheRightEdge", std::vector<Qt::Key>(8, Qt::Key_Right), 0},
         ArrowCase{"DownStopsAtTheBottom", std::vector<Qt::Key>(8, Qt::Key_Down), 35},
         ArrowCase{"BackAndForth", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(Keyboard, EnterAndSpaceClickTheFramedCellAndEscapeCancels) {
     Press(Qt::Key_F2);

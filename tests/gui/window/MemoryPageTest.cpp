@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "RowName.h"
 #include "records/HistoryFile.h"
 #include "ui/history/DueDaysChart.h"
 #include "ui/history/HistoryChart.h"
@@ -113,8 +114,7 @@ TEST_P(MemoryPageTest, EachChartHoldsTheSummarysFigures) {
     EXPECT_FALSE(page.grab().isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Summaries, MemoryPageTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Summaries, MemoryPageTest, ::testing::ValuesIn(kCases), test::RowName());
 
 TEST(MemoryPageEmpty, ANoteSaysWhatWillAppearAndHowToFillIt) {
     MemoryPage page(nullptr);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "RowName.h"
 #include "ui/boxes/MessageBoxes.h"
 
 namespace glossimo {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, true},
         BoxCase{"Plain", [](MessageBoxes& b) { b.PlainMessage(kText); }, "Glossimo",
                 QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct AnswerCase {
     const char* name;
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Escape", false, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
                    false},
         AnswerCase{"ClosedWindow", false, [](QMessageBox* box) { box->close(); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(FailureBox, ShowsTheFailureUnderTheProgramsTitle) {
     MessageBoxes boxes;

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "RowName.h"
 #include "ui/panels/PanelButton.h"
 
 namespace glossimo {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PanelButtonPress,
                          ::testing::Values(PressCase{"Left", Qt::LeftButton, 1},
                                            PressCase{"Right", Qt::RightButton, 0},
                                            PressCase{"Middle", Qt::MiddleButton, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(PanelButtonPress, ReleaseOutsideTheButtonIsNoClick) {
     QSignalSpy clicked(&button, &PanelButton::clicked);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "ui/ScreenPlacement.h"
 
 namespace glossimo {
@@ -33,8 +34,7 @@ const PlacementCase kCases[] = {
     {"NoScreenKnown", {-40, 3000}, {}, {-40, 3000}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Positions, ScreenPlacement, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, ScreenPlacement, ::testing::ValuesIn(kCases), test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 #include "settings/SettingsStore.h"
 #include "ui/Pictures.h"
@@ -66,8 +67,7 @@ const StoredCase kStoredCases[] = {
     {"NoLibrary", Stored([](Settings& s) { s.wordLib = -1; })},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, StoredSettings, ::testing::ValuesIn(kStoredCases), RowName());
 
 struct LostPositionCase {
     const char* name;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LostWindowPosition,
                          ::testing::Values(LostPositionCase{"LeftOfTheScreen", {-2000, 50}},
                                            LostPositionCase{"BelowTheScreen", {100, 5000}},
                                            LostPositionCase{"FarAway", {30000, 30000}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 class SettingsFile : public WindowFixture {};
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "RowName.h"
 #include "TextFit.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/panels/TextLabel.h"
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeTextCase{"PhraseOnTwoLines", QStringLiteral("look forward to doing sth"), true},
         WholeTextCase{"LinesCutAtTheBottom", QString(40, QChar(0x8BCD)), false},
         WholeTextCase{"WordWiderThanTheCell", QStringLiteral("incomprehensibilities"), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

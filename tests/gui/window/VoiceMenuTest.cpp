@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QStringList>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 
 namespace glossimo::test {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Voices, VoiceMenuTicks,
                          ::testing::Values(TickedRow{"NoneStored", "", "slt"},
                                            TickedRow{"Stored", "rms", "rms"},
                                            TickedRow{"NoLongerInstalled", "kal16", "slt"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(VoiceMenuTest, ItemsSayWhatEnglishTheVoiceSpeaks) {
     Launch();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 #include "settings/ZoomSetting.h"
 #include "ui/menus/ZoomMenu.h"
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ZoomKeysTest,
                                            ZoomKeysRow{"UpPastTheTop", {kUp, kUp, kUp, kUp}, 200},
                                            ZoomKeysRow{"UpAndDown", {kUp, kUp, kDown}, 125},
                                            ZoomKeysRow{"DownAtTheBottom", {kDown}, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace
 }  // namespace glossimo::test

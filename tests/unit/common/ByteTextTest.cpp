@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/ByteText.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrimCase{"InnerBlanksKept", "a \t b", "a \t b"},
                       TrimCase{"Byte33Kept", "!x!", "!x!"}, TrimCase{"DeleteKept", "\x7F", "\x7F"},
                       TrimCase{"GbkKept", " \xD1\xA7\xCF\xB0 ", "\xD1\xA7\xCF\xB0"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct DecimalCase {
     const char* name;
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"TrailingSpace", "1 ", false, 0},
         DecimalCase{"TrailingLetter", "12a", false, 0}, DecimalCase{"Fraction", "1.0", false, 0},
         DecimalCase{"Hex", "0x10", false, 0}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/FileIo.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PresenceCase{"NameTooLong", std::string(300, 'a'), Presence::Unknown},
                       PresenceCase{"ThroughALinkLoop", "loop/file", Presence::Unknown},
                       PresenceCase{"BelowAFile", "file/below", Presence::Unknown}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/Gb18030.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{"SpaceAfterLeadByteAfterChinese", kStudyModeGbk + "\x81 ",
                                   kStudyMode + QChar(0xFFFD) + ' '},
                       InvalidCase{"LeadByteAtTheEnd", "ab\xD1", QString::fromUtf8("ab\uFFFD")}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct CutCase {
     const char* name;
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"FourByteAcrossTheLimitDropped", QString::fromUtf8("aəb"), 4, "a"},
         CutCase{"FourByteEndingAtTheLimit", QString::fromUtf8("aəb"), 5, QString::fromUtf8("aə")},
         CutCase{"NothingFits", kStudyMode, 1, ""}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 class GbkFileTest : public test::TempFolderTest {};
 

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/LineList.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"MixedBreaks", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
                       SplitCase{"ByteOrderMarkKept", "\xEF\xBB\xBFx", {"\xEF\xBB\xBFx"}},
                       SplitCase{"SpacesKept", " a \r\n ", {" a ", " "}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct JoinCase {
     const char* name;
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, JoinLinesTest,
                                            JoinCase{"OneEmptyLine", {""}, "\r\n"},
                                            JoinCase{"LastLineEmpty", {"a", ""}, "a\r\n\r\n"},
                                            JoinCase{"Several", {"a", "", "b"}, "a\r\n\r\nb\r\n"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 }  // namespace
 }  // namespace glossimo

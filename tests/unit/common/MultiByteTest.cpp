@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/MultiByte.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CharacterWidthTest,
                                            WidthCase{"LeadThenSpace", "\xD1 ", 1},
                                            WidthCase{"LeadAtTheEnd", "\xD1", 1},
                                            WidthCase{"StrayHighByte", "\x80", 1}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 TEST(MultiByteTest, FindCharacterSkipsTrailBytesAndFourByteSequences) {
     const std::string text = kTrailBracket + "a" + kSchwa + "[b]";
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CutAtCharacterTest,
                                            CutCase{"AfterFourBytes", "a" + kSchwa + "b", 5,
                                                    "a" + kSchwa},
                                            CutCase{"Zero", "abc", 0, ""}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 }  // namespace
 }  // namespace glossimo

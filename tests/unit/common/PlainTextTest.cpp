@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/PlainText.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"BlankLinesKept", "a\n\n\nb\n", {"a", "", "", "b"}},
                       LinesCase{"NoBreakAtTheEnd", "ʃɪp", {"ʃɪp"}},
                       LinesCase{"OnlyABreak", "\r\n", {""}}, LinesCase{"Empty", "", {}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"GbkLinesAfterAnUndecodableOne",
                    "\x80\xFF\r\napple/\xC6\xBB\xB9\xFB\r\nsun/\xCC\xAB\xD1\xF4\r\nbanana/香蕉\r\n",
                    TextEncoding::Gbk}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(TextFileTest, GbkStaysAsItIsAndUtf8BecomesCoreText) {
     const std::string gbk = "apple/\xC6\xBB\xB9\xFB";
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     TextEncoding::Utf8WithBom,
                                     "\xEF\xBB\xBF"
                                     "schwa/ə"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 class TextLinesTest : public test::TempFolderTest {};
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 {2}},
                       MixedCase{"CleanUtf8", "a/甲\nb/乙", TextEncoding::Utf8, "a/甲\nb/乙", {}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // Files are judged one after another: what one file ends with never reaches the next.
 TEST(DetectEncodingOfFiles, ALeadByteEndingOneFileLeavesTheNextAlone) {
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnlyReadCase{"StrayBytes", "a/甲\nb/\x80\xFF\nc/丙\n"},
                       OnlyReadCase{"OutsideGbk", "schwa/\x81\x30\x8B\x33\r\n"},
                       OnlyReadCase{"Empty", ""}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // A rewrite gives back each line left alone byte for byte, by its place in the file, whatever
 // its bytes decode to; lines removed take their bytes with them, and a new line is encoded in
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "new/新"},
         KeptBytesCase{"GbkLineInAUtf8File",
                       "apple/苹果\r\nbanana/\xCF\xE3\xBD\xB6\r\ncherry/樱桃\r\n", "new/新"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(LoadTextOnly, NothingForAMissingFile) {
     EXPECT_FALSE(LoadTextOnly("/nonexistent/lib.ini").has_value());

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "common/UnreadableFile.h"
 
 #include <string>
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"LinkToItself", "loop", true},
                       UnreadableCase{"ThroughALinkLoop", "loop/file", true},
                       UnreadableCase{"NameTooLong", std::string(300, 'a'), true}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // What was read decides first: a file that was read is never refused, whatever happens to
 // stand at its path afterwards.

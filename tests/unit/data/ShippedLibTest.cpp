@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "ShippedLib.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TwoSlashes", "and/or/either", false}, PairCase{"EmptyWord", "/meaning", false},
         PairCase{"BlankWord", " \t/meaning", false}, PairCase{"EmptyMeaning", "word/", false},
         PairCase{"BlankMeaning", "word/ \r", false}, PairCase{"BlankLine", "", false}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct SegmentCase {
     const char* name;
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The bytes of "常会" are B3 A3 BB E1: the middle two are those of "；".
         SegmentCase{"SemicolonBytesAcrossTwoCharacters", "常会", {QStringLiteral("常会")}},
         SegmentCase{"CommaDoesNotSplit", "姨妈，姑妈", {QStringLiteral("姨妈，姑妈")}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "library/Catalogue.h"
 #include "library/ReservedNames.h"
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         FreeNameCase{"Reserved", "alpha\r\n", nullptr, "今日复习", "今日复习 (2)"},
         FreeNameCase{"CutToFitTheSuffix", std::string(240, 'x') + "\r\n", nullptr,
                      QString(240, u'x'), QString(236, u'x') + " (2)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct ReservedCase {
     const char* name;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReservedCase{"NextLineControl", "今日复习\u0085", true},
                       ReservedCase{"InnerSpaceIsADifferentName", "今日\u3000复习", false},
                       ReservedCase{"OtherName", "今日单词", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct CutCase {
     const char* name;
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"SurrogatePairsStayWhole", kFace.repeated(60) + "a", " (2)",
                 kFace.repeated(59) + " (2)"},
         CutCase{"SpacesAndDotsAtTheCutGo", QString(238, u'x') + ". y", "", QString(238, u'x')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(CatalogueTest, FreeNameGivesTheReasonWhenTheFolderCannotBeChecked) {
     MakePathObstacles();

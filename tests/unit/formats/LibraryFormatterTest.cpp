@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "library/LibraryFormatter.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "ˈ", the IPA stress mark, is a character GBK lacks.
         FormatCase{"FourByteIpaPronunciationRemoved", QStringLiteral("apple [ˈpl] 苹果"),
                    QStringLiteral("apple / 苹果")}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // In GBK the bytes of "[" (0x5B) and "]" (0x5D) are also second bytes of characters: 擺 is
 // 94 5B, 註 is D4 5D, 覽 is D3 5B. Only a bracket that is a character of its own counts.
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("w [註")},
                       FormatCase{"TrailsInMeaningKept", QStringLiteral("w [p] 擺註"),
                                  QStringLiteral("w / 擺註")}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 QString Repeat(const QString& text, int times) {
     return text.repeated(times);
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"AllChinese", Repeat(kPing, 600), Repeat(kPing, 500)},
                       CutCase{"FourByteEndingAt1000", Ms(996) + kSchwa + "x", Ms(996) + kSchwa},
                       CutCase{"FourByteAcrossTheCutDropped", Ms(998) + kSchwa, Ms(998)}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

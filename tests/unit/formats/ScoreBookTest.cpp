@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "records/ScoreBook.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Results, RecordRuleTest,
                                            OutcomeCase{"EqualErrorsLongerTime", 362, 3, false},
                                            OutcomeCase{"MoreErrorsShorterTime", 1, 4, false},
                                            OutcomeCase{"NegativeUnitsStillCompared", -5, 3, true}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 TEST_F(ScoreBookTest, OnlyTheFirstLineWithTheKeyIsReadAndChanged) {
     const std::string second =
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NothingAfterTheKey", ""},
         DamageCase{"TimeWithoutItsClosingTagHoldsTheNumbers",
                    "<TMS>x<TMI>1</TMI><ERR>1001</ERR></TMS>"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST_F(ScoreBookTest, LoadReadsEveryLineInOrder) {
     WriteBytes(File(), kStoredLine + "\r\nfree text\n\r\n");

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "settings/SettingsCipher.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, HexEncodeTest,
                                            HexCase{"Extremes", "000FFF", "\x00\x0F\xFF"s},
                                            HexCase{"Letters", "616263", "abc"},
                                            HexCase{"HighBytes", "D1A7CFB0", "\xD1\xA7\xCF\xB0"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 class HexDecodeTest : public ::testing::TestWithParam<HexCase> {};
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, HexDecodeTest,
                                            HexCase{"CarriageReturnLowDigit", "0\r", "\xD6"},
                                            HexCase{"CrLfPair", "\r\n", "3"},
                                            HexCase{"CarriageReturnAtOddEnd", "41\r", "A"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 TEST(HexTest, EveryByteValueSurvivesTheRoundTrip) {
     std::string all;
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"OneByteUnchanged", "a", "a", 0x01, 0x02, 0x03, 0x04},
                       GroupCase{"TwoBytesUnchanged", "ab", "ab", 0x01, 0x02, 0x03, 0x04},
                       GroupCase{"EmptyUnchanged", "", "", 0x01, 0x02, 0x03, 0x04}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(MixTextTest, UsesCompleteKeyGroupsOnlyFirstGroupFirst) {
     // Two whole groups; the three trailing key bytes take no part.

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SettingsStoreGetTest,
                                            GetCase{"SpaceBelongsToName", "Music ", "1"},
                                            GetCase{"EmptyName", "", "nameless"},
                                            GetCase{"Missing", "WordLib", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 TEST(SettingsStoreSetTest, RewritesTheFirstMatchingLineInPlace) {
     SettingsStore store(kLines);

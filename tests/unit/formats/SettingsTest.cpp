@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "settings/Settings.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"OneWithTrailingSpace", "1 ", false},
                       SwitchCase{"OneWithLeadingSpace", " 1", false}, SwitchCase{"Two", "2", false},
                       SwitchCase{"Empty", "", false}, SwitchCase{"Word", "true", false}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct IntegerCase {
     const char* name;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"Word", "ruby", -1}, IntegerCase{"Empty", "", -1},
                       IntegerCase{"Fraction", "1.5", -1}, IntegerCase{"Spaced", " 1", -1},
                       IntegerCase{"Hex", "0x1", -1}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(ReadSettingsTest, MissingIntegerKeysKeepTheirDefaults) {
     const Settings defaults;
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VoiceCase{"VoiceNoLongerInstalled", With("Voice=kal16"), "kal16"},
                       VoiceCase{"VoiceNamedInGbk", With("Voice=\xC5\xAE\xC9\xF9"),
                                 QStringLiteral("女声")}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // A stored value is never empty: the key appears once the player has chosen a voice.
 TEST(WriteSettingsTest, VoiceIsWrittenOnceChosenAndReadsBack) {

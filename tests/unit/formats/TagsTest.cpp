@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "records/Tags.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BetweenCase{"EmptyOpen", "<A>value</A>", "", "</A>", ""},
                       BetweenCase{"EmptyClose", "<A>value</A>", "<A>", "", ""},
                       BetweenCase{"CaseSensitive", "<a>value</a>", "<A>", "</A>", ""}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(GetTagTest, ReadsTheNamedElement) {
     const std::string line = "<TMS>0:5:12.345</TMS><TMI>361</TMI><ERR></ERR>";
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"NoSuchValue", "<ERR>3</ERR>", "4", "<ERR>3</ERR>"},
         ReplaceCase{"NoElement", "plain text", "3", "plain text"},
         ReplaceCase{"CaseSensitive", "<err>3</err>", "3", "<err>3</err>"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct SetCase {
     const char* name;
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{"EmptyElement", "x<TMI></TMI>y", "x<TMI>42</TMI>y"},
                       SetCase{"MissingElement", "<ERR>9</ERR>", "<ERR>9</ERR>"},
                       SetCase{"ClosingTagOnly", "9</TMI>", "9</TMI>"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

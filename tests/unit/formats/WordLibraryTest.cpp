@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "library/WordLibrary.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"EndsWithOnlySlash", "alone/", {"alone", ""}},
         SplitCase{"StartsWithSlash", "/meaning", {"", "meaning"}},
         SplitCase{"Empty", "", {"", ""}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct PathCase {
     const char* name;
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"JustDotDot", "..", ""}, PathCase{"SubFolder", "sub/words", ""},
         PathCase{"Backslash", "sub\\words", ""}, PathCase{"Absolute", "/etc/passwd", ""},
         PathCase{"EmbeddedNul", QString::fromUtf8("a\0b", 3), ""}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 class LibraryFilesTest : public test::TempFolderTest {
   protected:

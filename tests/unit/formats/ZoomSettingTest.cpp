@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "settings/ZoomSetting.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, StoredZoomTest,
                                          StoredZoomRow{"NoStep", "Zoom=175", 100},
                                          StoredZoomRow{"NoNumber", "Zoom=big", 100},
                                          StoredZoomRow{"Empty", "Zoom=", 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(ZoomSettingTest, WritesStepsOnlyAndKeepsTheOtherLines) {
     SettingsStore store(kNineSettings);
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ZoomStepTest,
                                          StepRow{"DownFromDouble", 200, -1, 150},
                                          StepRow{"StaysAtNormal", 100, -1, 100},
                                          StepRow{"NoStepGoesToNormal", 175, 1, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace glossimo

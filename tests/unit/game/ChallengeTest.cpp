@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "RowName.h"
 #include "common/Gb18030.h"
 #include "common/LineList.h"
 #include "library/WordLibrary.h"
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimeOfDayCase{"AcrossMidnight", FixedClock::kMsPerDay - 60'000, 0},
                       TimeOfDayCase{"SetBackAnHour", 10 * 3'600'000, -3'600'000},
                       TimeOfDayCase{"SetForwardAnHour", 10 * 3'600'000, 3'600'000}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(ChallengeTest, StudyModeReportsWithoutTouchingTheRecords) {
     StartGame();
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         OldRecordCase{"SlowerOldRecordIsReplaced", 99'999, "0ERR/0:0:34.073(R)",
                       "<LIB>基础</LIB><LEV>单关</LEV><TMS>0:0:34.073</TMS><TMI>39436</TMI>"
                       "<ERR>0</ERR>\r\n"}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 // A library deals size / 18 levels without repeating a line; asking for more is said at the
 // start, and the deal itself goes on as before.
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FreshLevelsCase{"EnoughForTwoLevels", 36, 2, "《基础》总词汇量：36个"},
                       FreshLevelsCase{"FewerLinesThanOneLevel", 10, 1,
                                       "《基础》总词汇量：10个\r\n这个词库不够 1 关不重复"}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 // The vocabulary figure is an estimate from the words of this challenge, and the report says
 // so together with what was tested; the missed-words line follows it.
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FinalReportCase{"MoreErrorsThanWords", 40, 20,
                                       "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 0 "
                                       "个，估计掌握约 0 个。\r\n错词本：新增2对"}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(ChallengeTest, ThreeLevelsFadeBetweenLevelsAndAnnounceEachOne) {
     settings.tts = true;
@@ -326,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Challenge, UnloadableLibraryTest,
                          testing::Values(UnloadableRow{"MissingFile", "没有"},
                                          UnloadableRow{"LeavesTheLibFolder", "../基础"},
                                          UnloadableRow{"AbsoluteName", "/tmp/基础"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(ChallengeTest, YesSavesTheWordsTheChallengeLeftOver) {
     StartGame();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "RowName.h"
 #include "common/LineList.h"
 
 namespace glossimo::test {
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, UnusableLineTest,
                          ::testing::Values(UnusableLines{"Blank", {"", "   ", "\t"}},
                                            UnusableLines{"WithoutSlash",
                                                          {"apple", "苹果", " word 意思 "}}),
-                         [](const auto& info) { return info.param.name; });
+                         RowName());
 
 TEST_F(DealingTest, DealFinishesAPendingDisappearanceFirst) {
     settings.hintDelay = true;

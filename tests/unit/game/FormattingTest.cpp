@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "RowName.h"
 
 namespace glossimo::test {
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Formatting, UnformattableLibraryTest,
                          testing::Values(UnformattableRow{"MissingFile", "没有"},
                                          UnformattableRow{"NothingChosen", ""},
                                          UnformattableRow{"LeavesTheLibFolder", "../Lib/基础"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 }  // namespace
 }  // namespace glossimo::test

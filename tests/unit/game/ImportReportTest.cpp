@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "game/texts/ImportReport.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NameFailed",
             Failed(Status::NameFailed, {}, QStringLiteral("Too many levels of symbolic links")),
             false, "无法检查词库名：水果.csv（Too many levels of symbolic links）"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "game/board/LookAlikeMeanings.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCouple{"ABracketedHintAlone", "汽水（如可乐）", "可乐", false},
         MeaningCouple{"RelatedButApart", "（依法）监管；调节", "管理；控制", false},
         MeaningCouple{"NoChinese", "apple", "apple", false}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

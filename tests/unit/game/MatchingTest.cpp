@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "RowName.h"
 
 namespace glossimo::test {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "匹配不正确，不能消除!\r\nword03 = 意思03；word05 = 意思05"},
                       MismatchCase{"MatchModeUnchanged", true, "word01", "意思03",
                                    "匹配不正确，不能消除!"}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(MatchingTest, AccuracyCountsErrorsAsAttempts) {
     ClickPair("word01", "意思01");

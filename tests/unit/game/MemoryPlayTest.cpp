@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "RawDatabase.h"
+#include "RowName.h"
 
 namespace glossimo::test {
 namespace {
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {5, 6},
                    {5, 6, 7}}),
-    [](const ::testing::TestParamInfo<RatingCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // A library of ten lines deals most of them twice in a round of 18. A pair counts once: a copy
 // mismatched and the other matched later is Again, not Again then Good the same day (which
@@ -454,9 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Lock, KeptRoundTest,
                                                          }},
                                            KeptRoundCase{"AtClose",
                                                          [](MemoryPlayTest& t) { t.CloseGame(); }}),
-                         [](const ::testing::TestParamInfo<KeptRoundCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName());
 
 TEST_F(MemoryPlayTest, RatingsStillUnwrittenAtCloseAreToldInABox) {
     StartGame();

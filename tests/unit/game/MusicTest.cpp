@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "RowName.h"
 
 namespace glossimo::test {
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Music, SilentMusicFolderTest,
                          testing::Values(SilentFolderRow{"MissingFolder", false, false},
                                          SilentFolderRow{"EmptyFolder", true, false},
                                          SilentFolderRow{"OnlySubFolders", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(MusicTest, UntickingPausesAndTickingStartsOverAnnounced) {
     AddTracks({"a.ogg", "b.ogg"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "RowName.h"
 #include "common/Gb18030.h"
 #include "game/texts/Messages.h"
 #include "settings/SettingsCipher.h"
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, OptionSoundTest,
                                          SoundGateRow{"FontBold", &Game::FontBoldToggled},
                                          SoundGateRow{"FontBoldChn", &Game::FontBoldChnToggled},
                                          SoundGateRow{"Speech", &Game::SpeechToggled}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(SettingsLoadTest, MissingMusicKeyTurnsTheBoxOffWithoutMusic) {
     std::filesystem::create_directories(Root() / "Music");
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("\x93\x00\xFFZ\r\n\x7F", 7)},
                       UnreadSettingsCase{"PlainText", UnreadSettingsCase::Bytes,
                                          "not a settings file"}),
-    [](const auto& info) { return info.param.name; });
+    RowName());
 
 TEST_F(SettingsLoadTest, StartUpShowsTheSingleLevelRecordOfTheStoredLibrary) {
     WriteBytes(Root() / "ScoreList.ini",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "RowName.h"
 #include "settings/Settings.h"
 
 namespace glossimo::test {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    true,
                                    false,
                                    {"speech:open", "speech:speed:120", "speak:TTS Working!"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(SpeechTest, SwitchingOffClosesTheEngine) {
     SpeechStoredOn();
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionRow{"WordAsPrepared", true, "look sth up.", {"speak-at-once:look something up"}},
         SelectionRow{"Meaning", true, "意思01", {}},
         SelectionRow{"SpeechOff", false, "word01", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Each selection cuts off what the engine was saying (the engine's part is tested with it).
 TEST_F(SpeechTest, EverySelectionOfAWordSpeaksAtOnce) {

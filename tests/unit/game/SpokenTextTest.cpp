@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "game/media/SpokenText.h"
 
 namespace glossimo {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpokenRow{"BothAbbreviations", "tell sb sth", " tell somebody something ",
                               "tell somebody something"},
                     SpokenRow{"InsideAWordUntouched", "sthing", " sthing ", "sthing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "game/challenge/Statistics.h"
 
 namespace glossimo {
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Statistics, RunningAccuracyTest,
                                          AccuracyRow{"TwoMatchesOneError", 2, 1, "66.67"},
                                          AccuracyRow{"OneInEight", 7, 1, "87.50"},
                                          AccuracyRow{"HalfHundredthRoundsUp", 29, 3, "90.63"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 struct EstimateRow {
     const char* name;
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Statistics, ChallengeAccuracyTest,
                                          EstimateRow{"MoreErrorsThanTarget", 18, 19, 500, 0.0, 0},
                                          EstimateRow{"AllErrors", 54, 54, 300, 0.0, 0},
                                          EstimateRow{"ThreeLevels", 54, 6, 90, 8'000.0 / 90, 80}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 struct TimeRow {
     const char* name;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeRow{"MillisecondTieDownToEven", 3.0 / 2048, "0:2:6.562", 146484},
                     // 50 days are 5,000,000,000 units: only the low 32 bits are kept.
                     TimeRow{"UnitsKeepLow32Bits", 50.0, "0:0:0.000", 705032704}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(DurationDaysTest, CountsMillisecondsAsDays) {
     EXPECT_NEAR(DurationDays(187'045), 187'045 * kMs, 1e-15);

@@ -6,6 +6,7 @@
 
 #include "DeckFiles.h"
 #include "ImportFixture.h"
+#include "RowName.h"
 #include "SheetFiles.h"
 #include "library/import/WordImport.h"
 #include "library/import/deck/ZstdBytes.h"
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  test::DeckBytes({{"English", "中文"}, {"apple", "苹果"}}, DeckKind::Old),
                  {"English/中文", "apple/苹果"},
                  L::Deck}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 struct DamagedCase {
     const char* name;
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ZstdCutShort",
                     test::ZipBytes({{"collection.anki21b",
                                      CutShort(test::ZstdBytes(test::CollectionBytes(kFruit)))}})}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // A collection saved with a write-ahead log, in each kind of package: SQLite would make a -wal
 // and a -shm file beside the temporary copy, and the copy's removal would leave them behind.

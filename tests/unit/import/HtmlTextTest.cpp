@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "library/import/text/HtmlText.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"UnknownOrBrokenEntitiesStay", "&copy; &#; &#xZZ; &amp", "&copy; &#; &#xZZ; &amp"},
         HtmlCase{"LoneAngleBracketStays", "1 < 2", "1 < 2"},
         HtmlCase{"FourByteCharactersUntouched", "ʃ<i>ə</i>", "ʃə"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

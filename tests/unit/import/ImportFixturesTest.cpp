@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportFixture.h"
+#include "RowName.h"
 #include "library/import/WordImport.h"
 
 namespace glossimo {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"apple/苹果", "pear/梨"},
                     {{14, R::MissingWord}}},
         FixtureCase{"KvtmlWithoutLocalesFirstIsWord", "kvtml-no-locale.kvtml", {"run/跑"}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(ImportWordsTest, NothingInNothingOut) {
     for (const char* bytes : {"", "\r\n\r\n", "<?xml version=\"1.0\"?><kvtml/>", "#html:true\n"}) {

@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "library/import/LibraryImport.h"
 
 #include <fcntl.h>
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReservedCase{"NoBreakSpaceBefore", "d.txt", "\u00a0错词本", "错词本 (2)"},
         ReservedCase{"ZeroWidthSpaceBefore", "e.txt", "\u200b今日复习", "今日复习 (2)"},
         ReservedCase{"JoinerInside", "f.txt", "临时\u200d词库", "临时词库 (2)"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // A long name is cut, suffix and all, to what a file name can hold, so it can always be saved.
 struct LongNameCase {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNameTest,
                                            LongNameCase{"Chinese100", Repeated("词", 100)},
                                            LongNameCase{"JustBelowTheLimit",
                                                         std::string(kLibraryNameBytes, 'b')}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // A library folder that cannot be checked fails with the system's reason; nothing is written.
 TEST_F(LibraryImportTest, AFolderThatCannotBeCheckedFailsWithTheReason) {
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return test::OdsBytesOfTable(rows);
                                },
                                ImportPhase::Decoding}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct NameCase {
     const char* name;
@@ -363,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"FormatCharactersRemoved", "\ufeffa\u200bb\u200ec\u2066d\U000e0041", "abcd"},
         NameCase{"EverySpaceTrimmedInnerKept", "\u3000\u00a0Unit\u30001\u2003 .\u3000",
                  "Unit\u30001"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

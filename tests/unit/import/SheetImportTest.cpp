@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "ImportFixture.h"
+#include "RowName.h"
 #include "SheetFiles.h"
-#include "library/import/sheet/OdsReader.h"
 #include "library/import/WordImport.h"
+#include "library/import/sheet/OdsReader.h"
 #include "library/import/sheet/XlsxReader.h"
 
 namespace glossimo {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   L::Ods,
                   0,
                   {{3, R::MissingWord}, {5, R::MissingMeaning}}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // Repeats are counted, never expanded: a count as large as a file can write reaches past the
 // sheet and is refused, and empty cells and rows up to the sheet's edge cost nothing.
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Row(test::OdsTextCell("pear") + test::OdsTextCell(QString::fromUtf8("梨"))),
             {"apple/apple", "pear/梨"},
             std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // Packages that would unpack into far more than any word list: refused, whatever else they
 // hold, before they cost the memory or the time they ask for.
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         BombCase{"SharedTextPastTheBudget", [] { return SharedStringNamedOften(1024 * 1024, 70); },
                  Refusal::UnpackedTooLarge},
         BombCase{"RowsPastThePairLimit", RowsPastThePairLimit, Refusal::TooManyPairs}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(SheetImportTest, AZipThatIsNeitherSpreadsheetNorDeckIsRefusedAsAnArchive) {
     for (const std::string& bytes :

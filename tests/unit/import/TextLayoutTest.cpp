@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "library/import/text/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt, 1},
         LayoutCase{"HashLineWithoutColonIsData", "#1/one\n", std::nullopt, std::nullopt, 0},
         LayoutCase{"Empty", "", std::nullopt, std::nullopt, 0}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(TextLayoutTest, BodyStartsAfterTheHeaderLines) {
     const QString text = QStringLiteral("#separator:tab\r\n#html:true\nword\tmeaning\n");

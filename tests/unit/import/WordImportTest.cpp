@@ -4,6 +4,7 @@
 #include <random>
 
 #include "ImportFixture.h"
+#include "RowName.h"
 #include "library/import/PairRules.h"
 #include "library/import/WordImport.h"
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Utf16("apple,苹果\npear,梨\n", QStringConverter::Utf16BE, false),
                  {"apple/苹果", "pear/梨"},
                  Layout::CommaSeparated}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // Flash-card exports name columns that hold no word: the note type, the deck, the id, the tags.
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"run/跑"},
                  Layout::CommaSeparated,
                  2}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // The layout follows the structure of the lines, quotes respected.
 INSTANTIATE_TEST_SUITE_P(Layouts, ReadableFileTest,
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadableFileTest,
                                                     "\"a, b\";甲\n\"c, d\";乙\n",
                                                     {"a, b/甲", "c, d/乙"},
                                                     Layout::SemicolonSeparated}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // A first row is a header only when both cells name columns, one for each side.
 INSTANTIATE_TEST_SUITE_P(HeaderRows, ReadableFileTest,
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(HeaderRows, ReadableFileTest,
                                                     {"apple/苹果"},
                                                     Layout::SemicolonSeparated,
                                                     1}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // HTML only where the header says so or the field holds real markup.
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Vector/向量"},
                  Layout::TabSeparated,
                  1}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // Each line is decoded on its own: one line in another encoding never garbles the rest.
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Layout::LibraryLines,
                                0,
                                {{2, R::Undecodable}}}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(MixedEncodingTest, TheLinesInTheOtherEncodingAreReported) {
     const ImportedWords words = ImportWords("apple/苹果\nbanana/\xCF\xE3\xBD\xB6\ncherry/樱桃\n");
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal::Binary},
         RefusedCase{"UndecodableText", "\x80\x80/\xFF\xFF\n\x80\x81/\xFF\n\x80/x\n",
                     Refusal::Undecodable}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // The first row's both cells are column names, one naming each side.
 struct ColumnNameCase {
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnNameCase{"MeaningYisi", "meaning", "意思", false},
                       ColumnNameCase{"TranslationFanyi", "translation", "翻译", false},
                       ColumnNameCase{"OneName", "English", "苹果", false}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -1,6 +1,7 @@
 // How intervals become due times: minutes under a day, whole days from one day on.
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "memory/DueTime.h"
 
 namespace glossimo {
@@ -32,7 +33,7 @@ TEST_P(DueTimeRounding, FollowsTheRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, DueTimeRounding, ::testing::ValuesIn(kRoundings),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "RowName.h"
 #include "memory/Fsrs.h"
 
 namespace glossimo {
@@ -83,8 +84,7 @@ TEST_P(FsrsSequence, FollowsThePublishedFormulas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratings, FsrsSequence, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ratings, FsrsSequence, ::testing::ValuesIn(kSequences), test::RowName());
 
 TEST(FsrsCurve, RecallIsCertainAtOnceAndNinetyPercentAfterStabilityDays) {
     const FsrsScheduler scheduler;

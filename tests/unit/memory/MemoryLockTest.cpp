@@ -8,6 +8,7 @@
 
 #include "MemoryFolder.h"
 #include "RawDatabase.h"
+#include "RowName.h"
 
 namespace glossimo {
 namespace {
@@ -112,8 +113,7 @@ TEST_P(LockedAtOpening, IsBusyUntilTheLockIsGone) {
     EXPECT_EQ(Reviews(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, LockedAtOpening, ::testing::ValuesIn(kHeldLocks),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Locks, LockedAtOpening, ::testing::ValuesIn(kHeldLocks), test::RowName());
 
 }  // namespace
 }  // namespace glossimo

@@ -10,6 +10,7 @@
 
 #include "MemoryFolder.h"
 #include "RawDatabase.h"
+#include "RowName.h"
 #include "memory/MemorySchema.h"
 
 namespace glossimo {
@@ -191,8 +192,7 @@ TEST_P(UnusableMemory, IsMovedAsideWholeAndAFreshMemoryTakesItsPlace) {
     EXPECT_EQ(reopened.Open().opening, Opening::Opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnusableMemory, ::testing::ValuesIn(kUnusable),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, UnusableMemory, ::testing::ValuesIn(kUnusable), test::RowName());
 
 TEST_F(MemoryOpening, TheSideFilesGoAsideWithTheDatabase) {
     WriteBytes(DatabaseFile(), "not a database");
@@ -323,7 +323,7 @@ TEST_P(ReadOnlyMemory, IsReadButNotWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyMemory, ::testing::ValuesIn(kReadOnlyPlaces),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 }  // namespace
 }  // namespace glossimo

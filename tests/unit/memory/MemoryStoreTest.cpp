@@ -4,6 +4,7 @@
 
 #include "MemoryFolder.h"
 #include "RawDatabase.h"
+#include "RowName.h"
 
 namespace glossimo {
 namespace {
@@ -185,7 +186,7 @@ TEST_P(MemoryCardIdentity, NamesCardsByTrimmedWordAndMeaning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, MemoryCardIdentity, ::testing::ValuesIn(kIdentities),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 TEST_F(MemoryRounds, AnUnratedCardIsKnownAsNewAndAKnownOneKeepsItsMemory) {
     ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
@@ -277,7 +278,7 @@ TEST_P(ClockWasAhead, CardsReviewedInTheFutureAreDueNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, ClockWasAhead, ::testing::ValuesIn(kAheadReadings),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // Rated again with the right clock, such a card counts no time passed, never a negative one.
 TEST_F(MemoryRounds, ARatingAfterAReviewInTheFutureCountsNoTimePassed) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FullDisk.h"
+#include "RowName.h"
 #include "TempFolder.h"
 #include "common/TextFile.h"
 #include "library/Catalogue.h"
@@ -152,8 +153,7 @@ TEST_P(FullDiskSave, FailsAndKeepsEveryFileWhole) {
     EXPECT_EQ(Files(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, FullDiskSave, ::testing::ValuesIn(kOwnedFiles),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Owners, FullDiskSave, ::testing::ValuesIn(kOwnedFiles), test::RowName());
 
 }  // namespace
 }  // namespace glossimo

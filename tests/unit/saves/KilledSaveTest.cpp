@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "RowName.h"
 #include "SaveKiller.h"
 #include "TempFolder.h"
 #include "common/FileIo.h"
@@ -191,8 +192,7 @@ TEST_P(KilledSave, LeavesTheWholeOldOrTheWholeNewFile) {
     EXPECT_TRUE(foundOld && foundNew) << "every kill found the same content: none fell in a save";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, KilledSave, ::testing::ValuesIn(kSavedFiles),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, KilledSave, ::testing::ValuesIn(kSavedFiles), test::RowName());
 
 }  // namespace
 }  // namespace glossimo
