@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "library/import/sheet/OdsReader.h"
 #include "library/import/WordImport.h"
+#include "library/import/sheet/OdsReader.h"
 #include "library/import/sheet/XlsxReader.h"
 
 namespace glossimo::fuzz {

@@ -19,13 +19,13 @@
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
 #include "common/Release.h"
-#include "ui/links/DesktopLinks.h"
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/GameApplication.h"
-#include "ui/boxes/MessageBoxes.h"
 #include "ui/WindowTitle.h"
+#include "ui/boxes/MessageBoxes.h"
+#include "ui/links/DesktopLinks.h"
 
 namespace {
 

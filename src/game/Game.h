@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/board/BoardCell.h"
-#include "game/setup/Setup.h"
 #include "game/ports/Background.h"
 #include "game/ports/GameView.h"
 #include "game/ports/LongWork.h"
 #include "game/ports/PlatformPorts.h"
 #include "game/ports/Timer.h"
+#include "game/setup/Setup.h"
 #include "memory/MemoryStore.h"
 
 namespace glossimo {

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/media/BackgroundMusic.h"
-#include "game/board/Board.h"
 #include "game/Game.h"
+#include "game/board/Board.h"
 #include "game/challenge/GameState.h"
+#include "game/media/BackgroundMusic.h"
 #include "game/media/ReadAloud.h"
-#include "game/setup/Setup.h"
 #include "game/memory/UnwrittenRounds.h"
+#include "game/setup/Setup.h"
 #include "library/Catalogue.h"
 #include "memory/MemoryStore.h"
 #include "records/ScoreBook.h"

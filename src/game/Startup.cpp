@@ -1,12 +1,12 @@
 #include "game/Startup.h"
 
 #include "game/challenge/ChallengeFlow.h"
-#include "game/setup/LibraryList.h"
-#include "game/texts/Messages.h"
+#include "game/challenge/StatusPanels.h"
 #include "game/memory/PlayerMemory.h"
+#include "game/setup/LibraryList.h"
 #include "game/setup/SettingsTransfer.h"
 #include "game/setup/SetupControls.h"
-#include "game/challenge/StatusPanels.h"
+#include "game/texts/Messages.h"
 #include "settings/Settings.h"
 
 namespace glossimo {

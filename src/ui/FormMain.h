@@ -6,8 +6,8 @@
 
 #include "game/ports/GameView.h"
 #include "game/ports/PlatformPorts.h"
-#include "ui/board/CellFaces.h"
 #include "ui/FormMainControls.h"
+#include "ui/board/CellFaces.h"
 #include "ui/boxes/GuidePages.h"
 #include "ui/boxes/ProgressBox.h"
 #include "ui/links/ReportingLinks.h"

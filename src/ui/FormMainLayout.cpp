@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/panels/BevelFrame.h"
-#include "ui/board/BoardPanel.h"
-#include "ui/panels/DropDownList.h"
 #include "ui/FormMainControls.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/panels/BevelFrame.h"
+#include "ui/panels/DropDownList.h"
 #include "ui/panels/MessageArea.h"
 #include "ui/panels/PanelButton.h"
 #include "ui/panels/WidgetLook.h"

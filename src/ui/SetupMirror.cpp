@@ -6,8 +6,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include "ui/panels/DropDownList.h"
 #include "ui/FormMainControls.h"
+#include "ui/panels/DropDownList.h"
 #include "ui/panels/PanelButton.h"
 
 namespace glossimo {

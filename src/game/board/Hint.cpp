@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "game/board/Matching.h"
-#include "game/texts/Messages.h"
-#include "game/memory/MissedPairs.h"
 #include "game/board/PairTest.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/memory/MissedPairs.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

@@ -3,12 +3,12 @@
 #include <QStringList>
 #include <optional>
 
-#include "game/texts/Messages.h"
-#include "game/memory/MissedPairs.h"
 #include "game/board/PairTest.h"
 #include "game/challenge/RoundEnd.h"
-#include "game/media/SpokenText.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/media/SpokenText.h"
+#include "game/memory/MissedPairs.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/challenge/ChallengeFlow.h"
 
 #include "common/PlainText.h"
-#include "game/challenge/ChallengeHistory.h"
-#include "game/memory/DailyReview.h"
 #include "game/board/Dealing.h"
-#include "game/texts/Messages.h"
+#include "game/challenge/ChallengeHistory.h"
+#include "game/challenge/StatusPanels.h"
+#include "game/memory/DailyReview.h"
 #include "game/memory/MissedPairs.h"
 #include "game/memory/PlayerMemory.h"
-#include "game/challenge/StatusPanels.h"
+#include "game/texts/Messages.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {

@@ -1,8 +1,8 @@
 #include "game/challenge/ChallengeHistory.h"
 
-#include "game/texts/Messages.h"
 #include "game/challenge/RoundEnd.h"
 #include "game/challenge/Statistics.h"
+#include "game/texts/Messages.h"
 #include "records/HistoryFile.h"
 
 namespace glossimo {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/texts/Messages.h"
 #include "game/challenge/Statistics.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

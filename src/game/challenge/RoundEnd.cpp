@@ -3,12 +3,12 @@
 #include "game/challenge/ChallengeFlow.h"
 #include "game/challenge/ChallengeHistory.h"
 #include "game/challenge/FinalReport.h"
-#include "game/setup/LibraryList.h"
-#include "game/texts/Messages.h"
-#include "game/memory/MissedPairs.h"
-#include "game/memory/PlayerMemory.h"
 #include "game/challenge/Statistics.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/memory/MissedPairs.h"
+#include "game/memory/PlayerMemory.h"
+#include "game/setup/LibraryList.h"
+#include "game/texts/Messages.h"
 #include "library/WordLibrary.h"
 
 namespace glossimo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/texts/Messages.h"
 #include "game/challenge/Statistics.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

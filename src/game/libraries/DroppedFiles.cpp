@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/texts/ImportReport.h"
 #include "game/setup/LibraryList.h"
+#include "game/texts/ImportReport.h"
 #include "game/texts/Messages.h"
 
 namespace glossimo {

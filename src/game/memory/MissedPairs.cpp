@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "common/PlainText.h"
+#include "game/board/PairTest.h"
 #include "game/setup/LibraryList.h"
 #include "game/texts/Messages.h"
-#include "game/board/PairTest.h"
 #include "library/WordLibrary.h"
 #include "records/MissedWords.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/PlainText.h"
 #include "game/memory/DailyReview.h"
-#include "game/setup/LibraryList.h"
 #include "game/memory/MemoryTexts.h"
+#include "game/setup/LibraryList.h"
 
 namespace glossimo {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/setup/LibraryList.h"
 
-#include "game/texts/Messages.h"
-#include "game/setup/SetupControls.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/setup/SetupControls.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 

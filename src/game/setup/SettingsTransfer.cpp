@@ -1,9 +1,9 @@
 #include "game/setup/SettingsTransfer.h"
 
 #include "common/UnreadableFile.h"
-#include "game/texts/Messages.h"
 #include "game/setup/OptionSwitches.h"
 #include "game/setup/SetupControls.h"
+#include "game/texts/Messages.h"
 #include "settings/Settings.h"
 
 namespace glossimo {

@@ -1,7 +1,7 @@
 #include "game/setup/SetupControls.h"
 
-#include "game/texts/Messages.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/texts/Messages.h"
 
 namespace glossimo {
 namespace {

@@ -4,17 +4,17 @@
 
 #include "common/PlainText.h"
 #include "common/TextFile.h"
+#include "library/import/PairRules.h"
+#include "library/import/ZipEntries.h"
 #include "library/import/deck/DeckReader.h"
-#include "library/import/text/DelimitedReader.h"
-#include "library/import/text/HtmlText.h"
 #include "library/import/deck/KvtmlReader.h"
 #include "library/import/sheet/OdsReader.h"
+#include "library/import/sheet/XlsxReader.h"
+#include "library/import/text/DelimitedReader.h"
+#include "library/import/text/HtmlText.h"
 #include "library/import/text/OwnLinesReader.h"
-#include "library/import/PairRules.h"
 #include "library/import/text/TextCheck.h"
 #include "library/import/text/TextLayout.h"
-#include "library/import/sheet/XlsxReader.h"
-#include "library/import/ZipEntries.h"
 
 namespace glossimo {
 namespace {

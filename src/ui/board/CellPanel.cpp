@@ -6,8 +6,8 @@
 #include <QTextLayout>
 #include <utility>
 
-#include "ui/panels/Bevel.h"
 #include "ui/board/CellReading.h"
+#include "ui/panels/Bevel.h"
 #include "ui/panels/ClickLabel.h"
 #include "ui/panels/WidgetLook.h"
 

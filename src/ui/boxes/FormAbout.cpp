@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "ui/Pictures.h"
+#include "ui/links/Links.h"
 #include "ui/panels/BevelFrame.h"
 #include "ui/panels/ClickLabel.h"
-#include "ui/links/Links.h"
 #include "ui/panels/PanelButton.h"
-#include "ui/Pictures.h"
 #include "ui/panels/WidgetLook.h"
 
 namespace glossimo {

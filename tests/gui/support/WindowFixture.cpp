@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "ui/FontSubstitutes.h"
+#include "ui/WindowTimer.h"
+#include "ui/background/BoardBackground.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/board/CellPanel.h"
 #include "ui/panels/ClickLabel.h"
-#include "ui/FontSubstitutes.h"
 #include "ui/panels/MessageArea.h"
-#include "ui/WindowTimer.h"
-#include "ui/background/BoardBackground.h"
 
 namespace glossimo::test {
 

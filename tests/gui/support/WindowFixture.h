@@ -22,10 +22,10 @@
 #include "fakes/RecordingSounds.h"
 #include "fakes/ScriptedDialogs.h"
 #include "settings/Settings.h"
+#include "ui/FormMain.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/board/CellPanel.h"
 #include "ui/panels/DropDownList.h"
-#include "ui/FormMain.h"
 #include "ui/panels/MessageArea.h"
 #include "ui/panels/PanelButton.h"
 

@@ -2,12 +2,12 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
+#include "ui/Pictures.h"
+#include "ui/WindowTimer.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/board/CellPanel.h"
 #include "ui/panels/MessageArea.h"
 #include "ui/panels/PanelButton.h"
-#include "ui/Pictures.h"
-#include "ui/WindowTimer.h"
 
 namespace glossimo::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "WindowFixture.h"
 #include "common/Gb18030.h"
-#include "ui/panels/PanelButton.h"
 #include "ui/background/BoardBackground.h"
+#include "ui/panels/PanelButton.h"
 
 namespace glossimo::test {
 namespace {

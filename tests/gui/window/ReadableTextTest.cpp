@@ -12,9 +12,9 @@
 #include "game/texts/Messages.h"
 #include "library/Catalogue.h"
 #include "library/WordLibrary.h"
+#include "ui/FontSubstitutes.h"
 #include "ui/board/CellPanel.h"
 #include "ui/panels/ClickLabel.h"
-#include "ui/FontSubstitutes.h"
 #include "ui/panels/MessageArea.h"
 
 namespace glossimo::test {

@@ -7,9 +7,9 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
-#include "library/import/text/HtmlText.h"
 #include "library/import/ZipEntries.h"
 #include "library/import/deck/ZstdBytes.h"
+#include "library/import/text/HtmlText.h"
 
 namespace glossimo {
 namespace {

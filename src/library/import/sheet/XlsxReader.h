@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "library/import/sheet/SheetRows.h"
 #include "library/import/UnpackBudget.h"
+#include "library/import/sheet/SheetRows.h"
 
 namespace glossimo {
 
