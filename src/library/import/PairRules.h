@@ -25,5 +25,6 @@ bool IsColumnNameRow(const SourcePair& pair);
 
 // True when the text holds a Chinese (Han) character.
 bool HoldsChinese(QStringView text);
+bool IsChineseCharacter(QChar c);
 
 }  // namespace glossimo
