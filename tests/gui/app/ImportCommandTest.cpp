@@ -69,7 +69,7 @@ TEST_F(RunImportCommandTest, ShowsProgressOnlyOnATerminal) {
     out.str("");
     err.str("");
 
-    const ImportCommand again{{Source("b.txt", "x/甲\n"), Root() / "missing.txt"}};
+    const ImportCommand again{{Source("b.txt", "y/乙\n"), Root() / "missing.txt"}};
     std::ostringstream terminal;
     EXPECT_EQ(RunImportCommand(again, Root(), out, err, &terminal), 1);
     EXPECT_EQ(terminal.str(),
