@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "library/import/SourcePair.h"
+#include "library/import/text/OwnLinesReader.h"
 
 namespace glossimo {
 
@@ -13,12 +14,7 @@ namespace glossimo {
 // "give up  放弃" gives "give up" and "放弃", "apple n.苹果" gives "apple" and "n.苹果", and a
 // meaning keeps the spaces inside it. So the word side never holds Chinese: a line with Chinese
 // before its first whitespace ("T恤 T-shirt"), or with no Chinese at all, does not split.
-// Offsets are in UTF-16 code units of `line`.
-struct SpaceSplit {
-    qsizetype wordEnd = 0;       // where the whitespace run starts
-    qsizetype meaningStart = 0;  // where it ends
-};
-std::optional<SpaceSplit> SplitBeforeChinese(QStringView line);
+std::optional<LineSplit> SplitBeforeChinese(QStringView line);
 
 // Lines split with SplitBeforeChinese; a line that does not split has one field. Blank lines
 // give nothing.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "library/import/PairRules.h"
+#include "library/import/text/OwnLinesReader.h"
 #include "library/import/text/SpacedLinesReader.h"
 
 namespace glossimo {
@@ -73,19 +74,17 @@ bool AllSpaces(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
 
+std::vector<QString> SplitOnce(QStringView line, LineSplitter splitter) {
+    const auto split = splitter(line);
+    if (!split) return {line.toString()};
+    return {line.first(split->firstEnd).toString(), line.sliced(split->secondStart).toString()};
+}
+
 // The fields of one line split at `separator`, double quotes respected; library lines split at
 // their first "/" only, spaced lines before their first Chinese character only.
 std::vector<QString> Fields(QStringView line, char separator) {
-    if (separator == kLibraryLine) {
-        const qsizetype slash = line.indexOf(u'/');
-        if (slash < 0) return {line.toString()};
-        return {line.first(slash).toString(), line.sliced(slash + 1).toString()};
-    }
-    if (separator == kSpacedLine) {
-        const auto split = SplitBeforeChinese(line);
-        if (!split) return {line.toString()};
-        return {line.first(split->wordEnd).toString(), line.sliced(split->meaningStart).toString()};
-    }
+    if (separator == kLibraryLine) return SplitOnce(line, SplitAtFirstSlash);
+    if (separator == kSpacedLine) return SplitOnce(line, SplitBeforeChinese);
     std::vector<QString> fields(1);
     bool quoted = false;
     for (qsizetype at = 0; at < line.size(); ++at) {
