@@ -33,10 +33,10 @@ int RunImportCommand(const ImportCommand& command, const std::filesystem::path& 
         if (read.outcome.status == ImportOutcome::Status::Imported) onPhase(ImportPhase::Writing);
         const ImportOutcome outcome = WriteImport(catalogue, file, command.name, std::move(read));
         if (terminal != nullptr) *terminal << kClearLine << std::flush;
-        const bool imported = outcome.status == ImportOutcome::Status::Imported;
-        (imported ? out : err)
-            << ImportReportLine(outcome, file, /*withReasons=*/true).toStdString() << "\n";
-        if (!imported) result = 1;
+        const bool failed = ImportFailed(outcome);
+        (failed ? err : out) << ImportReportLine(outcome, file, /*withReasons=*/true).toStdString()
+                             << "\n";
+        if (failed) result = 1;
     }
     return result;
 }

@@ -50,6 +50,19 @@ std::optional<std::vector<ReadImport>> ReadFiles(GameContext& game,
     if (!finished) return std::nullopt;
     return read;
 }
+
+// The message area shows one colour at a time: the lines of the files that gave a library show
+// there in the information colour, and the failures then follow in an error box; when every file
+// failed, their lines take the message area in the error colour.
+void ShowReport(GameContext& game, const QStringList& done, const QStringList& failed) {
+    const QString lineBreak = QStringLiteral("\r\n");
+    if (done.isEmpty() && !failed.isEmpty()) {
+        game.ShowError(failed.join(lineBreak));
+        return;
+    }
+    game.ShowInfo(done.join(lineBreak));
+    if (!failed.isEmpty()) game.ports.dialogs.ErrorBox(failed.join(lineBreak));
+}
 }  // namespace
 
 void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::path>& files) {
@@ -62,23 +75,22 @@ void ImportDroppedFiles(GameContext& game, const std::vector<std::filesystem::pa
         game.ShowInfo(Texts().importCancelled);
         return;
     }
-    QString report;
-    bool allImported = true;
-    QString lastImported;
+    QStringList done;
+    QStringList failed;
+    QString chosen;
     for (std::size_t at = 0; at < files.size(); ++at) {
         const ImportOutcome outcome =
             WriteImport(game.catalogue, files[at], {}, std::move((*read)[at]));
-        if (!report.isEmpty()) report += QStringLiteral("\r\n");
-        report += ImportReportLine(outcome, files[at], /*withReasons=*/false);
-        allImported = allImported && outcome.status == ImportOutcome::Status::Imported;
-        if (outcome.status == ImportOutcome::Status::Imported) lastImported = outcome.library;
+        const QString line = ImportReportLine(outcome, files[at], /*withReasons=*/false);
+        if (ImportFailed(outcome)) {
+            failed.append(line);
+        } else {
+            done.append(line);
+            chosen = outcome.library;
+        }
     }
-    if (!lastImported.isEmpty()) ShowLibraryList(game, lastImported);
-    if (allImported) {
-        game.ShowInfo(report);
-    } else {
-        game.ShowError(report);
-    }
+    if (!chosen.isEmpty()) ShowLibraryList(game, chosen);
+    ShowReport(game, done, failed);
 }
 
 }  // namespace glossimo

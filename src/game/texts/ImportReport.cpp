@@ -67,16 +67,26 @@ const QString& LayoutText(SourceLayout layout) {
             return t.semicolonSeparated;
         case SourceLayout::OtherSeparated:
             return t.otherSeparated;
+        case SourceLayout::SpaceSeparated:
+            return t.spaceSeparated;
         case SourceLayout::Kvtml:
             return t.kvtml;
         case SourceLayout::Xlsx:
             return t.xlsx;
         case SourceLayout::Ods:
             return t.ods;
+        case SourceLayout::NotFound:
+            return t.layoutNotFound;
         case SourceLayout::Deck:
             break;
     }
     return t.deck;
+}
+
+// How to lay out the lines, after a file where no layout was found.
+QString LayoutHint(const ImportOutcome& outcome) {
+    if (outcome.layout != SourceLayout::NotFound) return {};
+    return ImportNotesText({ImportTexts().layoutNotFound});
 }
 
 // Lines in the other encoding were imported, skipped lines were not: both are listed, in order.
@@ -124,13 +134,15 @@ QString ImportReportLine(const ImportOutcome& outcome, const std::filesystem::pa
         case Status::Unreadable:
             return t.unreadable + FileName(source);
         case Status::NoPairs:
-            return t.noPairs + FileName(source) + reasons;
+            return t.noPairs + FileName(source) + LayoutHint(outcome) + reasons;
         case Status::WriteFailed:
             return t.writeFailed + FileName(source);
         case Status::Refused:
             return t.refused + FileName(source) + RefusalText(*outcome.refusal);
         case Status::NameFailed:
             return t.nameFailed + FileName(source) + ImportNotesText({outcome.problem});
+        case Status::AlreadyThere:
+            return AlreadyThereText(outcome.library) + FileName(source);
     }
     return {};
 }

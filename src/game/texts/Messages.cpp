@@ -132,6 +132,7 @@ ImportReportTexts BuildImportTexts() {
     t.commaSeparated = QStringLiteral("CSV（逗号分隔）");
     t.semicolonSeparated = QStringLiteral("CSV（分号分隔）");
     t.otherSeparated = QStringLiteral("分隔文本");
+    t.spaceSeparated = QStringLiteral("空格分隔");
     t.kvtml = QStringLiteral("KVTML");
     t.xlsx = QStringLiteral("Excel工作表（.xlsx）");
     t.ods = QStringLiteral("OpenDocument工作表（.ods）");
@@ -141,6 +142,7 @@ ImportReportTexts BuildImportTexts() {
     t.writeFailed = QStringLiteral("无法保存导入的词库：");
     t.refused = QStringLiteral("无法导入：");
     t.nameFailed = QStringLiteral("无法检查词库名：");
+    t.layoutNotFound = QStringLiteral("每行一对：英文和中文之间用 Tab、逗号、/ 或空格分开");
     t.reading = QStringLiteral("正在读取：");
     t.decoding = QStringLiteral("正在解码：");
     t.writing = QStringLiteral("正在写入：");
@@ -157,6 +159,10 @@ QString ImportedText(const QString& library, int pairs, int skipped) {
     // One pass, so that a "%" in the library's name is never taken for a place holder.
     return QStringLiteral("《%1》：导入%2对，跳过%3行")
         .arg(library, QString::number(pairs), QString::number(skipped));
+}
+
+QString AlreadyThereText(const QString& library) {
+    return QStringLiteral("与《") + library + QStringLiteral("》相同，没有重复导入：");
 }
 
 QString ImportHeaderLinesText(int lines) {

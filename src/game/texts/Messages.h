@@ -110,6 +110,7 @@ struct ImportReportTexts {
     QString commaSeparated;
     QString semicolonSeparated;
     QString otherSeparated;
+    QString spaceSeparated;
     QString kvtml;
     QString xlsx;
     QString ods;
@@ -120,6 +121,9 @@ struct ImportReportTexts {
     QString writeFailed;
     QString refused;
     QString nameFailed;
+    // A file that gave no pair because no layout splits its lines: how to write them, in
+    // brackets after its name.
+    QString layoutNotFound;
     // What the import is doing now, each followed by the file's name.
     QString reading;
     QString decoding;
@@ -130,6 +134,8 @@ const ImportReportTexts& ImportTexts();
 
 // "《library》：导入n对，跳过m行".
 QString ImportedText(const QString& library, int pairs, int skipped);
+// "与《library》相同，没有重复导入：".
+QString AlreadyThereText(const QString& library);
 // "，表头n行".
 QString ImportHeaderLinesText(int lines);
 // "，另一编码n行".

@@ -24,10 +24,13 @@ enum class SourceLayout {
     CommaSeparated,      // CSV
     SemicolonSeparated,  // CSV with ";"
     OtherSeparated,      // another separator that the header names
+    SpaceSeparated,      // "give up  放弃", "apple 苹果": whitespace before the meaning
     Kvtml,
     Xlsx,  // the first sheet of a workbook
     Ods,   // the first table of an OpenDocument spreadsheet
-    Deck   // the notes of a flash-card deck package (.apkg, .colpkg)
+    Deck,  // the notes of a flash-card deck package (.apkg, .colpkg)
+    // A text that gave no pair while lines of it hold no separator at all: no layout is found.
+    NotFound
 };
 
 // Why a file gives no pairs at all.

@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "library/VisibleName.h"
 #include "library/WordLibrary.h"
+#include "library/import/SameLibrary.h"
 #include "library/import/SourceBytes.h"
 #include "library/import/WordImport.h"
 
@@ -110,6 +111,12 @@ ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& sou
     if (outcome.status != Status::Imported) return outcome;
     const QString wished = CleanLibraryName(name.isEmpty() ? BaseName(source) : name);
     catalogue.Refresh();
+    const QStringList lines = LibraryLines(read.pairs);
+    if (const auto same = LibraryWithSameLines(catalogue, lines)) {
+        outcome.status = Status::AlreadyThere;
+        outcome.library = *same;
+        return outcome;
+    }
     std::string problem;
     const std::optional<QString> free = catalogue.FreeName(wished, problem);
     if (!free) {
@@ -118,9 +125,14 @@ ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& sou
         return outcome;
     }
     outcome.library = *free;
-    const bool written = WriteLibrary(catalogue, outcome.library, LibraryLines(read.pairs));
+    const bool written = WriteLibrary(catalogue, outcome.library, lines);
     outcome.status = written ? Status::Imported : Status::WriteFailed;
     return outcome;
+}
+
+bool ImportFailed(const ImportOutcome& outcome) {
+    using Status = ImportOutcome::Status;
+    return outcome.status != Status::Imported && outcome.status != Status::AlreadyThere;
 }
 
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,

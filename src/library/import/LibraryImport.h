@@ -20,10 +20,13 @@ struct ImportOutcome {
         NoPairs,      // the file held no pair; nothing was written
         WriteFailed,  // the library or the catalogue could not be written; nothing was kept
         Refused,      // the file is no word list (see `refusal`); nothing was written
-        NameFailed    // the library folder could not be checked for a free name (see `problem`)
+        NameFailed,   // the library folder could not be checked for a free name (see `problem`)
+        AlreadyThere  // a library holds the same pairs (see `library`); nothing was written
     };
     Status status = Status::Imported;
-    QString library;  // the new library's name, when imported
+    // The new library's name when imported; the library holding the same pairs when already
+    // there.
+    QString library;
     int pairs = 0;
     std::vector<SkippedLine> skipped;
     SourceLayout layout = SourceLayout::LibraryLines;
@@ -38,8 +41,9 @@ struct ImportOutcome {
 // catalogue. `name` is the wished-for name; empty takes the file's base name.
 // The name is cleaned (see CleanLibraryName) and made free (see Catalogue::FreeName). A file
 // over kImportBytesLimit, over kImportPairsLimit pairs, or no word list at all is refused; a
-// library folder that cannot be checked fails with the system's reason. Nothing is written
-// unless the import succeeds.
+// library folder that cannot be checked fails with the system's reason. A file whose pairs a
+// library of the catalogue holds already, in any order, is not imported again (see
+// LibraryWithSameLines). Nothing is written unless the import succeeds.
 ImportOutcome ImportLibrary(const std::filesystem::path& libFolder,
                             const std::filesystem::path& source, const QString& name);
 
@@ -59,6 +63,9 @@ ReadImport ReadForImport(const std::filesystem::path& source, const ImportWatch&
 // imports reads it once and leaves its names up to date.
 ImportOutcome WriteImport(Catalogue& catalogue, const std::filesystem::path& source,
                           const QString& name, ReadImport read);
+
+// Whether the import went wrong: it neither wrote the new library nor found its pairs there.
+bool ImportFailed(const ImportOutcome& outcome);
 
 // The name as the player sees it (see VisibleName: no control or format characters, no
 // surrounding spaces of any kind), without what a file name cannot hold ("/", "\", ":", "*",

@@ -48,9 +48,12 @@ std::optional<SkipReason> WhyNoPair(const SourcePair& pair) {
 }
 }  // namespace
 
+bool IsChineseCharacter(QChar c) {
+    return c.script() == QChar::Script_Han;
+}
+
 bool HoldsChinese(QStringView text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.script() == QChar::Script_Han; });
+    return std::any_of(text.begin(), text.end(), IsChineseCharacter);
 }
 
 ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order) {

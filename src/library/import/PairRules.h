@@ -23,7 +23,8 @@ ImportedWords ApplyPairRules(SourcePairs pairs, SideOrder order);
 // side twice: it is a pair, a word and its meaning.
 bool IsColumnNameRow(const SourcePair& pair);
 
-// True when the text holds a Chinese (Han) character.
+// True when the text holds a Chinese (Han) character; when `c` is one.
 bool HoldsChinese(QStringView text);
+bool IsChineseCharacter(QChar c);
 
 }  // namespace glossimo

@@ -13,6 +13,7 @@
 #include "library/import/text/DelimitedReader.h"
 #include "library/import/text/HtmlText.h"
 #include "library/import/text/OwnLinesReader.h"
+#include "library/import/text/SpacedLinesReader.h"
 #include "library/import/text/TextCheck.h"
 #include "library/import/text/TextLayout.h"
 
@@ -29,9 +30,10 @@ void SortByLine(std::vector<SkippedLine>& skipped) {
                      [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
 }
 
-SourceLayout LayoutOf(std::optional<char> separator) {
-    if (!separator) return SourceLayout::LibraryLines;
-    switch (*separator) {
+SourceLayout LayoutOf(const TextLayout& layout) {
+    if (layout.spaced) return SourceLayout::SpaceSeparated;
+    if (!layout.separator) return SourceLayout::LibraryLines;
+    switch (*layout.separator) {
         case '\t':
             return SourceLayout::TabSeparated;
         case ',':
@@ -69,6 +71,19 @@ bool MostlyUndecodable(const DecodedPlainText& decoded) {
     return static_cast<long>(decoded.undecodableLines.size()) * 2 > filled;
 }
 
+SourcePairs ReadBody(const QString& body, const TextLayout& layout, int& headerRows) {
+    if (layout.separator) return ReadSeparated(body, layout, headerRows);
+    return layout.spaced ? ReadSpacedLines(body) : ReadOwnLines(body);
+}
+
+// No pair, and lines that nothing splits: whatever the layout was taken for, none was found.
+bool NoLayoutFound(const ImportedWords& words) {
+    return words.pairs.empty() &&
+           std::any_of(words.skipped.begin(), words.skipped.end(), [](const SkippedLine& line) {
+               return line.reason == SkipReason::SingleField;
+           });
+}
+
 // Entries starting on an undecodable line are skipped for that reason, never imported garbled.
 void SkipUndecodable(SourcePairs& pairs, const std::vector<int>& undecodable,
                      std::vector<SkippedLine>& skipped) {
@@ -87,8 +102,7 @@ ImportedWords ImportText(const DecodedPlainText& decoded, const ImportWatch& wat
     if (watch.Stopped()) return Refused(Refusal::Stopped);
     const QString body = decoded.text.sliced(layout.bodyStart);
     int headerRows = 0;
-    SourcePairs pairs =
-        layout.separator ? ReadSeparated(body, layout, headerRows) : ReadOwnLines(body);
+    SourcePairs pairs = ReadBody(body, layout, headerRows);
     if (watch.Stopped()) return Refused(Refusal::Stopped);
     for (SourcePair& pair : pairs) pair.line += layout.headerLines;
     std::vector<SkippedLine> undecodable;
@@ -96,7 +110,7 @@ ImportedWords ImportText(const DecodedPlainText& decoded, const ImportWatch& wat
     ImportedWords words = ApplyPairRules(std::move(pairs), SideOrder::Detect);
     words.skipped.insert(words.skipped.end(), undecodable.begin(), undecodable.end());
     SortByLine(words.skipped);
-    words.layout = LayoutOf(layout.separator);
+    words.layout = NoLayoutFound(words) ? SourceLayout::NotFound : LayoutOf(layout);
     words.headerLines = layout.headerLines + headerRows;
     words.otherEncodingLines = decoded.otherEncodingLines;
     return words;

@@ -47,6 +47,18 @@ TEST_F(RunImportCommandTest, FailsWhenAFileGivesNoLibrary) {
     EXPECT_EQ(out.str(), "《ok》：导入1对，跳过0行，格式：词库行（单词/释义）\n");
 }
 
+// A list imported again is no failure: nothing is written, and the report says where its pairs are.
+TEST_F(RunImportCommandTest, AListImportedAgainWritesNothingAndSucceeds) {
+    ASSERT_EQ(Run({{Source("a.txt", "x/甲\n")}}), 0);
+    out.str("");
+    EXPECT_EQ(Run({{Source("b.txt", "x  甲\n")}, QStringLiteral("again")}), 0);
+    EXPECT_EQ(out.str(), "与《a》相同，没有重复导入：b.txt\n");
+    EXPECT_EQ(err.str(), "");
+    std::ifstream catalogue(Root() / "Lib" / "词库列表.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(catalogue), {}), "a\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Root() / "Lib" / "again.ini"));
+}
+
 // On a terminal each file's phases show on one line, cleared before its report line; the
 // report lines themselves are those printed without one.
 TEST_F(RunImportCommandTest, ShowsProgressOnlyOnATerminal) {
@@ -57,7 +69,7 @@ TEST_F(RunImportCommandTest, ShowsProgressOnlyOnATerminal) {
     out.str("");
     err.str("");
 
-    const ImportCommand again{{Source("b.txt", "x/甲\n"), Root() / "missing.txt"}};
+    const ImportCommand again{{Source("b.txt", "y/乙\n"), Root() / "missing.txt"}};
     std::ostringstream terminal;
     EXPECT_EQ(RunImportCommand(again, Root(), out, err, &terminal), 1);
     EXPECT_EQ(terminal.str(),

@@ -144,6 +144,34 @@ TEST_F(DropTest, AStopSignalDuringAnImportStopsItAndWritesNothing) {
     EXPECT_EQ(LibFolder(), before);
 }
 
+TEST_F(DropTest, AListDroppedAgainKeepsTheLibraryFolderAndTheInformationColour) {
+    Launch();
+    ASSERT_TRUE(Drop({Source("words.txt", "give up  放弃\napple 苹果\n")}));
+    EXPECT_EQ(Message(), QString::fromUtf8("《words》：导入2对，跳过0行，格式：空格分隔"));
+    const std::map<QString, QByteArray> before = LibFolder();
+    ASSERT_TRUE(Drop({Source("words.txt", "give up  放弃\napple 苹果\n")}));
+    EXPECT_EQ(Message(), QString::fromUtf8("与《words》相同，没有重复导入：words.txt"));
+    EXPECT_EQ(Controls().messageArea->Label()->palette().color(QPalette::WindowText),
+              MessageArea::kInfoColour);
+    EXPECT_EQ(LibFolder(), before);
+    EXPECT_EQ(Controls().comboLib->count(), 3);
+}
+
+// The imported file's line stays in the information colour; the failed file's line is in a box.
+TEST_F(DropTest, AFailedFileOfADropIsShownInAnErrorBox) {
+    Launch();
+    const QUrl missing =
+        QUrl::fromLocalFile(QString::fromStdString((WorkDir() / "missing.csv").string()));
+    ASSERT_TRUE(Drop({Source("words.txt", "a/甲\n"), missing}));
+    EXPECT_EQ(Message(),
+              QString::fromUtf8("《words》：导入1对，跳过0行，格式：词库行（单词/释义）"));
+    EXPECT_EQ(Controls().messageArea->Label()->palette().color(QPalette::WindowText),
+              MessageArea::kInfoColour);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().kind, ShownBox::Kind::Error);
+    EXPECT_EQ(dialogs.shown.back().text, "无法读取文件：missing.csv");
+}
+
 TEST_F(DropTest, ADropDuringAChallengeIsRefused) {
     Launch();
     Click(Controls().buttonStart);

@@ -43,14 +43,43 @@ TEST_F(DroppedFilesTest, KeepsWhatAnotherProgramAddedToTheCatalogue) {
     EXPECT_EQ(SelectedLibrary(), "fruit (2)");
 }
 
-TEST_F(DroppedFilesTest, AFailedFileIsReportedInTheErrorColour) {
+// The message area shows one colour: an imported file's line never takes the error colour.
+TEST_F(DroppedFilesTest, AFailedFileGoesToAnErrorBoxWhileTheImportedOneKeepsTheInfoColour) {
     StartGame();
-    TheGame().FilesDropped({Source("words.txt", "a/甲\n"), Root() / "missing.csv"});
-    EXPECT_EQ(
-        ports.log.Only({"info:", "error:"}),
-        (std::vector<std::string>{"error:《words》：导入1对，跳过0行，格式：词库行（单词/释义）\r\n"
-                                  "无法读取文件：missing.csv"}));
+    TheGame().FilesDropped(
+        {Root() / "missing.csv", Source("words.txt", "a/甲\n"), Source("empty.txt", "\n")});
+    EXPECT_EQ(ports.log.Only({"info:", "error:", "box:"}),
+              (std::vector<std::string>{
+                  "info:《words》：导入1对，跳过0行，格式：词库行（单词/释义）",
+                  "box:error:无法读取文件：missing.csv\r\n文件中没有词对：empty.txt"}));
     EXPECT_EQ(SelectedLibrary(), "words");
+}
+
+TEST_F(DroppedFilesTest, WhenEveryFileFailsTheMessageAreaShowsTheErrorColour) {
+    StartGame();
+    TheGame().FilesDropped({Root() / "missing.csv", Source("words.txt", "apple\npear\n")});
+    EXPECT_EQ(
+        ports.log.Only({"info:", "error:", "box:"}),
+        (std::vector<std::string>{
+            "error:无法读取文件：missing.csv\r\n"
+            "文件中没有词对：words.txt（每行一对：英文和中文之间用 Tab、逗号、/ 或空格分开）"}));
+    EXPECT_EQ(SelectedLibrary(), "基础");
+}
+
+// Dropping a list again writes no copy: the library that holds its pairs is chosen instead.
+TEST_F(DroppedFilesTest, AListDroppedAgainWritesNothingAndChoosesItsLibrary) {
+    StartGame();
+    TheGame().FilesDropped({Source("校园词汇.csv", "library,图书馆\nteacher,老师\n")});
+    ChooseLibrary(kLibrary);
+    ports.log.Clear();
+    TheGame().FilesDropped({Source("fruit.txt", "apple 苹果\npear 梨\n"),
+                            Source("校园词汇.csv", "library,图书馆\nteacher,老师\n")});
+    EXPECT_EQ(ports.log.Only({"info:", "error:", "box:"}),
+              (std::vector<std::string>{"info:《fruit》：导入2对，跳过0行，格式：空格分隔\r\n"
+                                        "与《校园词汇》相同，没有重复导入：校园词汇.csv"}));
+    EXPECT_EQ(ReadText("Lib/词库列表.ini"), "基础\r\n校园词汇\r\nfruit\r\n");
+    EXPECT_FALSE(std::filesystem::exists(LibFile(QStringLiteral("校园词汇 (2)"))));
+    EXPECT_EQ(SelectedLibrary(), "校园词汇");
 }
 
 TEST_F(DroppedFilesTest, IsRefusedDuringAChallenge) {

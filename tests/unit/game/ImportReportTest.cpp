@@ -28,6 +28,21 @@ ImportOutcome Failed(Status status, std::optional<Refusal> refusal = {}, QString
     return outcome;
 }
 
+ImportOutcome AlreadyThere(const QString& library) {
+    ImportOutcome outcome;
+    outcome.status = Status::AlreadyThere;
+    outcome.library = library;
+    return outcome;
+}
+
+ImportOutcome NoPairs(SourceLayout layout, std::vector<SkippedLine> skipped) {
+    ImportOutcome outcome;
+    outcome.status = Status::NoPairs;
+    outcome.layout = layout;
+    outcome.skipped = std::move(skipped);
+    return outcome;
+}
+
 struct ReportCase {
     const char* name;
     ImportOutcome outcome;
@@ -86,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "无法导入：水果.csv（文件超过50 MB的上限）"},
         ReportCase{"TooManyPairs", Failed(Status::Refused, Refusal::TooManyPairs), false,
                    "无法导入：水果.csv（词对超过200000对的上限）"},
+        ReportCase{"SpaceSeparated", Imported(L::SpaceSeparated, 2, 0), false,
+                   "《水果》：导入2对，跳过0行，格式：空格分隔"},
+        ReportCase{"AlreadyThere", AlreadyThere(QStringLiteral("校园词汇")), false,
+                   "与《校园词汇》相同，没有重复导入：水果.csv"},
+        ReportCase{
+            "NoLayoutFoundSaysHowToWriteTheLines", NoPairs(L::NotFound, {{1, R::SingleField}}),
+            false,
+            "文件中没有词对：水果.csv（每行一对：英文和中文之间用 Tab、逗号、/ 或空格分开）"},
+        ReportCase{"NoLayoutFoundWithReasons", NoPairs(L::NotFound, {{1, R::SingleField}}), true,
+                   "文件中没有词对：水果.csv（每行一对：英文和中文之间用 Tab、逗号、/ 或空格分开）"
+                   "（第1行：没有分隔符）"},
+        ReportCase{"NoPairsInAKnownLayout", NoPairs(L::LibraryLines, {{1, R::MissingMeaning}}),
+                   false, "文件中没有词对：水果.csv"},
         ReportCase{
             "NameFailed",
             Failed(Status::NameFailed, {}, QStringLiteral("Too many levels of symbolic links")),

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "ImportFixture.h"
@@ -74,7 +75,7 @@ TEST_F(LibraryImportTest, AnExistingNameIsNeverReplaced) {
     EXPECT_EQ(outcome.library, QStringLiteral("words (3)"));
     EXPECT_EQ(ReadBytes(LibFile("words")), "old/旧\r\n");
     EXPECT_EQ(ReadBytes(LibFile("words (3)")), Utf8ToGb18030("new/新\r\n"));
-    EXPECT_EQ(ImportLibrary(Lib(), Source("words.txt", "new/新\n"), {}).library,
+    EXPECT_EQ(ImportLibrary(Lib(), Source("words.txt", "newer/更新\n"), {}).library,
               QStringLiteral("words (4)"));
 }
 
@@ -167,10 +168,9 @@ class LongNameTest : public LibraryImportTest,
                      public ::testing::WithParamInterface<LongNameCase> {};
 
 TEST_P(LongNameTest, IsCutToFitAndNumberedOnTheSecondImport) {
-    const std::string source = Source("words.txt", "apple/苹果\n");
     const QString wished = QString::fromStdString(GetParam().wished);
-    const ImportOutcome first = ImportLibrary(Lib(), source, wished);
-    const ImportOutcome second = ImportLibrary(Lib(), source, wished);
+    const ImportOutcome first = ImportLibrary(Lib(), Source("words.txt", "apple/苹果\n"), wished);
+    const ImportOutcome second = ImportLibrary(Lib(), Source("words.txt", "pear/梨\n"), wished);
     ASSERT_EQ(first.status, Status::Imported);
     ASSERT_EQ(second.status, Status::Imported);
     const std::string firstUtf8 = first.library.toStdString();
@@ -204,6 +204,69 @@ TEST_F(LibraryImportTest, AFolderThatCannotBeCheckedFailsWithTheReason) {
     EXPECT_EQ(outcome.status, Status::NameFailed);
     EXPECT_FALSE(outcome.problem.isEmpty());
 }
+
+// A list imported again, as it is or in another order or layout, writes nothing and names the
+// library that holds its pairs; a list that differs by one pair is a new library.
+struct RepeatCase {
+    const char* name;
+    const char* sourceName;
+    std::string bytes;
+    Status status;
+    const char* library;  // UTF-8: the library imported or found
+};
+
+class RepeatedImportTest : public LibraryImportTest,
+                           public ::testing::WithParamInterface<RepeatCase> {
+  protected:
+    void SetUp() override {
+        LibraryImportTest::SetUp();
+        WriteBytes(Catalogue(), Utf8ToGb18030("基础\r\n校园词汇\r\n"));
+        WriteBytes(LibFile("基础"), Utf8ToGb18030("school/学校\r\n"));
+        WriteBytes(LibFile("校园词汇"), Utf8ToGb18030("library/图书馆\r\n\r\nteacher/老师\r\n"));
+    }
+
+    // Every file of the library folder with its bytes.
+    std::map<std::filesystem::path, std::string> LibFolder() const {
+        std::map<std::filesystem::path, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Lib())) {
+            files[entry.path().filename()] = ReadBytes(entry.path());
+        }
+        return files;
+    }
+};
+
+TEST_P(RepeatedImportTest, WritesNothingWhenALibraryHoldsTheSamePairs) {
+    const auto before = LibFolder();
+    const ImportOutcome outcome =
+        ImportLibrary(Lib(), Source(GetParam().sourceName, GetParam().bytes), {});
+    EXPECT_EQ(outcome.status, GetParam().status);
+    EXPECT_EQ(outcome.library, QString::fromUtf8(GetParam().library));
+    if (GetParam().status == Status::AlreadyThere) {
+        EXPECT_EQ(LibFolder(), before);
+    } else {
+        EXPECT_TRUE(std::filesystem::exists(LibFile(GetParam().library)));
+        EXPECT_EQ(ReadBytes(Catalogue()),
+                  Utf8ToGb18030("基础\r\n校园词汇\r\n" + std::string(GetParam().library) + "\r\n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RepeatedImportTest,
+    ::testing::Values(RepeatCase{"SameFileAgain", "校园词汇.csv", "library,图书馆\nteacher,老师\n",
+                                 Status::AlreadyThere, "校园词汇"},
+                      RepeatCase{"AnotherOrderAndLayout", "campus.txt",
+                                 "teacher  老师\nlibrary  图书馆\n", Status::AlreadyThere,
+                                 "校园词汇"},
+                      RepeatCase{"TheFirstLibrary", "school.csv", "English,中文\nschool,学校\n",
+                                 Status::AlreadyThere, "基础"},
+                      RepeatCase{"OnePairMore", "校园词汇.csv",
+                                 "library,图书馆\nteacher,老师\nclass,班级\n", Status::Imported,
+                                 "校园词汇 (2)"},
+                      RepeatCase{"OnePairLess", "校园词汇.csv", "library,图书馆\n",
+                                 Status::Imported, "校园词汇 (2)"},
+                      RepeatCase{"AnotherMeaning", "campus.csv", "library,图书馆\nteacher,教师\n",
+                                 Status::Imported, "campus"}),
+    [](const auto& info) { return info.param.name; });
 
 // A refused file writes nothing at all.
 TEST_F(LibraryImportTest, ARefusedFileWritesNothing) {

@@ -15,6 +15,7 @@ struct LayoutCase {
     std::optional<bool> html;  // as the header says
     int headerLines;
     std::vector<int> claimedColumns = {};
+    bool spaced = false;  // split at the whitespace before the first Chinese character
 };
 
 class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -25,6 +26,7 @@ TEST_P(TextLayoutTest, IsFoundFromTheContent) {
     EXPECT_EQ(layout.html, GetParam().html);
     EXPECT_EQ(layout.headerLines, GetParam().headerLines);
     EXPECT_EQ(layout.claimedColumns, GetParam().claimedColumns);
+    EXPECT_EQ(layout.spaced, GetParam().spaced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,6 +63,42 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"HashLineWithoutColonIsData", "#1/one\n", std::nullopt, std::nullopt, 0},
         LayoutCase{"Empty", "", std::nullopt, std::nullopt, 0}),
     test::RowName());
+
+// Lists copied from a web page: whitespace splits them only when nothing else does as well.
+INSTANTIATE_TEST_SUITE_P(
+    Spaced, TextLayoutTest,
+    ::testing::Values(LayoutCase{"TwoSpaces",
+                                 "give up  放弃\nlook after  照顾\n",
+                                 std::nullopt,
+                                 std::nullopt,
+                                 0,
+                                 {},
+                                 true},
+                      LayoutCase{"OneSpaceBeforeAChineseMeaning",
+                                 "apple 苹果\npear 梨\n",
+                                 std::nullopt,
+                                 std::nullopt,
+                                 0,
+                                 {},
+                                 true},
+                      LayoutCase{"CommasInsideTheChineseMeanings",
+                                 "apple 苹果, 苹果树\npear 梨, 梨树\n",
+                                 std::nullopt,
+                                 std::nullopt,
+                                 0,
+                                 {},
+                                 true},
+                      LayoutCase{"TabsStillWin", "give up\t放弃 抛弃\napple\t苹果\n", '\t',
+                                 std::nullopt, 0},
+                      LayoutCase{"CommaAndSpaceBeforeTheMeaning", "apple, 苹果\npear, 梨\n", ',',
+                                 std::nullopt, 0},
+                      LayoutCase{"SpacesAroundTheSlash", "give up / 放弃\napple / 苹果\n",
+                                 std::nullopt, std::nullopt, 0},
+                      LayoutCase{"NoChineseNoSpacedLines", "apple fruit\npear fruit\n",
+                                 std::nullopt, std::nullopt, 0},
+                      LayoutCase{"ChineseFirstNoSpacedLines", "苹果 apple\n梨 pear\n", std::nullopt,
+                                 std::nullopt, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(TextLayoutTest, BodyStartsAfterTheHeaderLines) {
     const QString text = QStringLiteral("#separator:tab\r\n#html:true\nword\tmeaning\n");

@@ -7,11 +7,15 @@
 #include <utility>
 
 #include "library/import/PairRules.h"
+#include "library/import/text/OwnLinesReader.h"
+#include "library/import/text/SpacedLinesReader.h"
 
 namespace glossimo {
 namespace {
 constexpr int kSampleLines = 50;
 constexpr char kLibraryLine = '/';
+// Stands for the whitespace before a line's first Chinese character among the separators.
+constexpr char kSpacedLine = ' ';
 
 struct Line {
     QStringView text;
@@ -66,18 +70,21 @@ void ReadHeader(QStringView text, TextLayout& layout) {
     std::sort(layout.claimedColumns.begin(), layout.claimedColumns.end());
 }
 
-// The fields of one line split at `separator`, double quotes respected; library lines split at
-// their first "/" only.
 bool AllSpaces(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
 
+std::vector<QString> SplitOnce(QStringView line, LineSplitter splitter) {
+    const auto split = splitter(line);
+    if (!split) return {line.toString()};
+    return {line.first(split->firstEnd).toString(), line.sliced(split->secondStart).toString()};
+}
+
+// The fields of one line split at `separator`, double quotes respected; library lines split at
+// their first "/" only, spaced lines before their first Chinese character only.
 std::vector<QString> Fields(QStringView line, char separator) {
-    if (separator == kLibraryLine) {
-        const qsizetype slash = line.indexOf(u'/');
-        if (slash < 0) return {line.toString()};
-        return {line.first(slash).toString(), line.sliced(slash + 1).toString()};
-    }
+    if (separator == kLibraryLine) return SplitOnce(line, SplitAtFirstSlash);
+    if (separator == kSpacedLine) return SplitOnce(line, SplitBeforeChinese);
     std::vector<QString> fields(1);
     bool quoted = false;
     for (qsizetype at = 0; at < line.size(); ++at) {
@@ -96,9 +103,11 @@ std::vector<QString> Fields(QStringView line, char separator) {
     return fields;
 }
 
-// The offset of the first separator outside quotes; -1 when there is none.
+// The offset of the first separator outside quotes; -1 when there is none, and always for the
+// whitespace of spaced lines, which never stands first.
 qsizetype FirstUnquoted(QStringView line, char separator) {
     if (separator == kLibraryLine) return line.indexOf(u'/');
+    if (separator == kSpacedLine) return -1;
     bool quoted = false;
     for (qsizetype at = 0; at < line.size(); ++at) {
         if (line[at] == u'"') quoted = !quoted;
@@ -124,9 +133,10 @@ struct Fit {
     }
 };
 
-constexpr std::array<char, 4> kCandidates = {'\t', ';', ',', kLibraryLine};
+constexpr std::array<char, 5> kCandidates = {'\t', ';', ',', kLibraryLine, kSpacedLine};
+using Fits = std::array<Fit, kCandidates.size()>;
 
-void Measure(QStringView line, std::array<Fit, 4>& fits) {
+void Measure(QStringView line, Fits& fits) {
     qsizetype first = -1;
     for (const Fit& fit : fits) {
         const qsizetype at = FirstUnquoted(line, fit.separator);
@@ -144,8 +154,9 @@ void Measure(QStringView line, std::array<Fit, 4>& fits) {
     }
 }
 
-std::optional<char> SeparatorOf(QStringView text, qsizetype start) {
-    std::array<Fit, 4> fits;
+// The candidate that fits best; kLibraryLine when none fits.
+char BestFit(QStringView text, qsizetype start) {
+    Fits fits;
     for (std::size_t i = 0; i < fits.size(); ++i) fits[i].separator = kCandidates[i];
     int lines = 0;
     while (lines < kSampleLines && start < text.size()) {
@@ -166,15 +177,17 @@ std::optional<char> SeparatorOf(QStringView text, qsizetype start) {
         const bool fitsMost = fit.splitLines * 2 > lines && fit.SameCountLines() * 2 > lines;
         if (fitsMost && (!best || rank(fit) > rank(*best))) best = &fit;
     }
-    if (!best || best->separator == kLibraryLine) return std::nullopt;
-    return best->separator;
+    return best ? best->separator : kLibraryLine;
 }
 }  // namespace
 
 TextLayout FindTextLayout(QStringView text) {
     TextLayout layout;
     ReadHeader(text, layout);
-    if (!layout.separator) layout.separator = SeparatorOf(text, layout.bodyStart);
+    if (layout.separator) return layout;
+    const char best = BestFit(text, layout.bodyStart);
+    layout.spaced = best == kSpacedLine;
+    if (best != kLibraryLine && best != kSpacedLine) layout.separator = best;
     return layout;
 }
 
