@@ -76,7 +76,7 @@ QString JoinedMeanings(const QStringList& pairLines) {
 }
 
 QString ZoomText(int percent) {
-    return Framed(QStringLiteral("放大 "), percent, QStringLiteral("%，下次启动时生效"));
+    return Framed(QStringLiteral("窗口放大到 "), percent, QStringLiteral("%"));
 }
 
 QString MissedWordsText(int added, int removed) {

@@ -73,7 +73,7 @@ QString FinalResultText(const QString& library, const FinalFigures& figures);
 // "bus = 公共汽车；bike = 自行车": the pairs of a mismatch, joined by "；".
 QString JoinedMeanings(const QStringList& pairLines);
 
-// "放大 150%，下次启动时生效".
+// "窗口放大到 150%".
 QString ZoomText(int percent);
 
 // "错词本：新增n对", "错词本：移出n对", or both, joined by "，".
