@@ -55,7 +55,10 @@ struct BenchPorts {
     test::SteppingClock clock;
     test::SteppingRandom random;
     test::RecordingLinks links;
-    FormMainPorts Ports() { return {{dialogs, sounds, speech, music, clock, random}, links}; }
+    DesktopScreens screens;
+    FormMainPorts Ports() {
+        return {{dialogs, sounds, speech, music, clock, random}, links, screens};
+    }
 };
 
 // The time to paint a window that has never been painted, built anew for every iteration.
@@ -193,7 +196,7 @@ int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
         music = std::make_unique<MediaMusicPlayer>();
         auto form = std::make_unique<FormMain>(
             FormMainPorts{{ports.dialogs, *sounds, *speech, *music, ports.clock, ports.random},
-                          ports.links},
+                          ports.links, ports.screens},
             workDir);
         form->Start();
         auto* firstPaint = new FirstPaintWatch(*form, form.get());

@@ -11,7 +11,6 @@
 #include "app/ShutdownSignals.h"
 #include "app/SingleInstance.h"
 #include "app/StandardRandom.h"
-#include "app/StartupZoom.h"
 #include "app/SystemClock.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
@@ -22,6 +21,7 @@
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
+#include "ui/Screens.h"
 #include "ui/GameApplication.h"
 #include "ui/WindowTitle.h"
 #include "ui/boxes/MessageBoxes.h"
@@ -50,7 +50,6 @@ int RunGame(int argc, char** argv) {
     // Qt's other media backend crashes on this platform's audio stack; GStreamer plays music
     // reliably with or without a sound device, so an outside choice is overridden.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    glossimo::ApplyStoredZoom(glossimo::PlayerDataFolder());
     glossimo::GameApplication app(argc, argv);
     QCoreApplication::setApplicationName(glossimo::kWindowTitle);
     QGuiApplication::setDesktopFileName(
@@ -72,7 +71,9 @@ int RunGame(int argc, char** argv) {
     glossimo::SystemClock clock;
     glossimo::StandardRandom random;
     glossimo::DesktopLinks links;
-    glossimo::FormMain form({{boxes, sounds, speech, music, clock, random}, links}, workDir);
+    glossimo::DesktopScreens screens;
+    glossimo::FormMain form({{boxes, sounds, speech, music, clock, random}, links, screens},
+                            workDir);
     boxes.SetOwner(&form);
     const glossimo::FirstPaintWatch firstPaint(form);
     // The sounds and the memory of cards are ready after the first frame, which needs neither.

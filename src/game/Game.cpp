@@ -14,6 +14,7 @@
 #include "game/setup/SetupControls.h"
 #include "game/setup/VoiceSelection.h"
 #include "game/setup/ZoomChoice.h"
+#include "settings/ClosingPageSetting.h"
 
 namespace glossimo {
 
@@ -91,6 +92,9 @@ void Game::BlockStyleChosen(int index) {
 void Game::ZoomChosen(int percent) {
     ChooseZoom(impl_->game, percent);
 }
+void Game::ClosingPageToggled(bool on) {
+    WriteClosingPage(impl_->game.settingsStore, on);
+}
 void Game::DropDownOpened() {
     OpenDropDown(impl_->game);
 }
@@ -133,6 +137,9 @@ bool Game::IsRunning() const {
 }
 int Game::Zoom() const {
     return ChosenZoom(impl_->game);
+}
+bool Game::OpensClosingPage() const {
+    return ReadClosingPage(impl_->game.settingsStore);
 }
 MemorySummary Game::MemoryFigures() const {
     return glossimo::MemoryFigures(impl_->game);

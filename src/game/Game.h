@@ -62,7 +62,9 @@ class Game {
     VoiceChoice SpeechVoices();
     void VoiceChosen(const QString& name);
     void BlockStyleChosen(int index);
-    void ZoomChosen(int percent);  // takes effect at the next start
+    void ZoomChosen(int percent);  // the window applies it; stored for the next start
+    // Whether closing the game opens the libraries' home page; stored for the next start.
+    void ClosingPageToggled(bool on);
     void DropDownOpened();
     // The hidden library formatting tool; throws std::runtime_error when the file cannot be
     // read or written.
@@ -83,7 +85,8 @@ class Game {
     const Setup& CurrentSetup() const;
     const BoardCell& Cell(int index) const;
     bool IsRunning() const;
-    int Zoom() const;  // percent, as stored for the next start
+    int Zoom() const;  // percent, as stored
+    bool OpensClosingPage() const;
     // The memory page's figures at the clock's now; empty while the memory is not open.
     MemorySummary MemoryFigures() const;
 

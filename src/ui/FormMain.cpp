@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,10 +18,10 @@
 #include "game/Game.h"
 #include "records/HistoryFile.h"
 #include "ui/Pictures.h"
-#include "ui/ScreenPlacement.h"
 #include "ui/SetupMirror.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
+#include "ui/WindowZoom.h"
 #include "ui/accessibility/AccessibleWidgets.h"
 #include "ui/background/BoardBackground.h"
 #include "ui/board/BoardImage.h"
@@ -28,6 +29,7 @@
 #include "ui/board/CellPanel.h"
 #include "ui/boxes/FormAbout.h"
 #include "ui/history/HistoryWindow.h"
+#include "ui/menus/BackgroundMenu.h"
 #include "ui/menus/VoiceMenu.h"
 #include "ui/menus/ZoomMenu.h"
 #include "ui/panels/DropDownList.h"
@@ -81,7 +83,8 @@ FormMain::FormMain(const FormMainPorts& ports, const std::filesystem::path& work
     ConnectButtons();
     ConnectBoard();
     ConnectShortcuts();
-    new ZoomMenu(this, *game_);
+    zoom_ = std::make_unique<WindowZoom>(this, ports.screens, kFormPosition);
+    AddBackgroundMenu();
 }
 
 FormMain::~FormMain() {
@@ -107,6 +110,7 @@ void FormMain::ShowPictures(const WindowPictures& shown) {
 
 void FormMain::Start() {
     game_->Start();
+    zoom_->Apply(zoom_->Fitting(game_->Zoom()));
 }
 
 void FormMain::dragEnterEvent(QDragEnterEvent* event) {
@@ -200,6 +204,21 @@ void FormMain::ConnectShortcuts() {
     controls_.StatusPanelLabel(StatusPanel::Record)->installEventFilter(this);
 }
 
+void FormMain::AddBackgroundMenu() {
+    QMenu* menu = (new BackgroundMenu(this))->Menu();
+    new ZoomMenu(menu, this, *game_, *zoom_);
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("进度历史（Ctrl+H）")), &QAction::triggered, this,
+            &FormMain::OpenHistory);
+    QAction* closingPage = menu->addAction(QStringLiteral("退出时打开词库主页"));
+    closingPage->setCheckable(true);
+    Game& game = *game_;
+    connect(menu, &QMenu::aboutToShow, closingPage,
+            [closingPage, &game] { closingPage->setChecked(game.OpensClosingPage()); });
+    connect(closingPage, &QAction::triggered, this,
+            [&game](bool on) { game.ClosingPageToggled(on); });
+}
+
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     const bool recordClicked = watched == controls_.StatusPanelLabel(StatusPanel::Record) &&
                                event->type() == QEvent::MouseButtonRelease &&
@@ -212,6 +231,7 @@ void FormMain::OpenHistory() {
     for (HistoryWindow* open : findChildren<HistoryWindow*>()) open->close();
     auto* history = new HistoryWindow(historyFile_, this);
     history->ShowMemory(game_->MemoryFigures());
+    history->FitInto(zoom_->ScreenArea());
     history->show();
     history->activateWindow();
 }
@@ -246,10 +266,15 @@ void FormMain::OpenMemory() {
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-    if (openClosingPage_) links_->Open(guide_.libraries);
+    if (openClosingPage_ && game_->OpensClosingPage()) links_->Open(guide_.libraries);
     for (FormAbout* about : findChildren<FormAbout*>()) about->close();
     for (HistoryWindow* history : findChildren<HistoryWindow*>()) history->close();
     event->accept();
+}
+
+void FormMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    zoom_->Place(pos());
 }
 
 void FormMain::ShowCell(int index, const BoardCell& cell) {
@@ -282,7 +307,7 @@ void FormMain::UseSkin(int skin) {
 }
 
 void FormMain::MoveWindow(WindowPosition position) {
-    move(PlaceOnCurrentScreens({position.left, position.top}, kFormPosition));
+    zoom_->Place({position.left, position.top});
 }
 
 WindowPosition FormMain::CurrentWindowPosition() const {

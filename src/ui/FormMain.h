@@ -18,14 +18,17 @@ class BoardBackground;
 class FormAbout;
 class Game;
 class Links;
+class Screens;
 class WindowTimer;
+class WindowZoom;
 struct WindowPictures;
 
 // What the main window hands on to the rules, besides itself and its own background and
-// timer, and the browser behind its links (a page it cannot open is reported in the message
-// area).
+// timer, the browser behind its links (a page it cannot open is reported in the message
+// area), and the screens it sizes and places itself on.
 struct FormMainPorts : PlatformPorts {
     Links& links;
+    const Screens& screens;
 };
 
 // The game's main window. It shows what the rules tell it (GameView) and forwards every
@@ -35,8 +38,9 @@ struct FormMainPorts : PlatformPorts {
 //
 // Keys that work anywhere in the window, each doing what its control does: F2 and Ctrl+N
 // the start button, H the hint button, F1 opens the player's guide, Ctrl+H the progress
-// history (as does a click on the record panel), Ctrl+Q closes the window. Ctrl+= and Ctrl+-
-// choose the zoom, as a right click on the background does.
+// history (as do a click on the record panel and the background menu), Ctrl+Q closes the window. Ctrl+= and Ctrl+-
+// choose the zoom, as a right click on the background does; the window is drawn at the zoom at
+// once, and at start-up at the stored one, or the largest that fits its screen.
 class FormMain : public QWidget, public GameView {
     Q_OBJECT
 
@@ -80,12 +84,14 @@ class FormMain : public QWidget, public GameView {
     void SetCaption(const QString& caption) override;
     void UseSkin(int skin) override;
     // A stored position on no screen (a monitor was unplugged) puts the window back on the
-    // primary screen.
+    // primary screen; an edge beyond the screen moves it in.
     void MoveWindow(WindowPosition position) override;
     WindowPosition CurrentWindowPosition() const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The frame is known once the window is shown; the window is placed again to count it.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Files dragged onto the window are imported as word libraries.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -99,6 +105,8 @@ class FormMain : public QWidget, public GameView {
     void ConnectButtons();
     void ConnectBoard();
     void ConnectShortcuts();
+    // Zoom, the progress history and the closing page, on a right click on the background.
+    void AddBackgroundMenu();
     void OpenAbout();
     void OpenHistory();
 
@@ -111,6 +119,7 @@ class FormMain : public QWidget, public GameView {
     WindowTimer* disappearTimer_ = nullptr;
     ProgressBox progressBox_{this};
     std::unique_ptr<Game> game_;
+    std::unique_ptr<WindowZoom> zoom_;
     bool openClosingPage_ = true;
 };
 

@@ -23,7 +23,7 @@ const QString kLibraryTip = QStringLiteral("选项择词库");
 const QString kResultParts = QStringLiteral("ERR 前是错误个数，/ 后是用时（时:分:秒.毫秒）");
 const QString kRecordMeaning =
     QStringLiteral("最佳纪录：") + kResultParts + QStringLiteral("，(R) 表示纪录");
-const QString kRecordTip = kRecordMeaning + QStringLiteral("；点击查看进度记录（Ctrl+H）");
+const QString kRecordTip = kRecordMeaning + QStringLiteral("；单击查看进度历史（Ctrl+H）");
 const QString kResultMeaning = QStringLiteral("本次结果：") + kResultParts;
 
 QFont SongBold(int pixels = 12) {
@@ -101,6 +101,8 @@ void AddStatusPanels(QWidget* form, FormMainControls& controls) {
         controls.statusPanels[static_cast<int>(panel)] = label;
     }
     controls.StatusPanelLabel(StatusPanel::Record)->setToolTip(kRecordTip);
+    // A click opens the progress history.
+    controls.StatusPanelLabel(StatusPanel::Record)->setCursor(Qt::PointingHandCursor);
     controls.StatusPanelLabel(StatusPanel::TimeUse)->setToolTip(kResultMeaning);
 }
 

@@ -1,27 +1,31 @@
 #include "ui/ScreenPlacement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 namespace glossimo {
 
-QPoint PlaceOnScreen(QPoint stored, const QList<QRect>& available, const QRect& primary,
-                     QPoint offset) {
-    if (available.isEmpty()) return stored;
-    const bool visible = std::any_of(available.begin(), available.end(),
-                                     [stored](const QRect& area) { return area.contains(stored); });
-    return visible ? stored : primary.topLeft() + offset;
+namespace {
+
+// The start of a span of `length` within [low, low + room), moved in as little as needed.
+int MoveIn(int start, int length, int low, int room) {
+    return std::max(low, std::min(start, low + room - length));
 }
 
-QPoint PlaceOnCurrentScreens(QPoint stored, QPoint offset) {
-    QList<QRect> available;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        available.push_back(screen->availableGeometry());
-    }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return PlaceOnScreen(stored, available, primary ? primary->availableGeometry() : QRect(),
-                         offset);
+}  // namespace
+
+QRect AreaHolding(QPoint at, const ScreenAreas& screens) {
+    const auto holding = std::find_if(screens.available.begin(), screens.available.end(),
+                                      [at](const QRect& area) { return area.contains(at); });
+    return holding != screens.available.end() ? *holding : screens.primary;
+}
+
+QPoint PlaceOnScreen(QPoint stored, QSize size, const ScreenAreas& screens, QPoint offset) {
+    if (screens.available.isEmpty()) return stored;
+    const QRect area = AreaHolding(stored, screens);
+    const bool onSomeScreen = area.contains(stored);
+    const QPoint wanted = onSomeScreen ? stored : area.topLeft() + offset;
+    return {MoveIn(wanted.x(), size.width(), area.left(), area.width()),
+            MoveIn(wanted.y(), size.height(), area.top(), area.height())};
 }
 
 }  // namespace glossimo

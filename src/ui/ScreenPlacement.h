@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include "ui/Screens.h"
 
 namespace glossimo {
 
-// Where a window stored at `stored` (its outer top-left corner, screen pixels) is placed: there,
-// when that point lies in some screen's available area (the desktop without its panels); else,
-// for example after a monitor was unplugged, at `offset` from the top-left of the primary
-// screen's available area. `available` may be empty (no screen known): `stored` is kept.
-QPoint PlaceOnScreen(QPoint stored, const QList<QRect>& available, const QRect& primary,
-                     QPoint offset);
+// The available area a window whose outer top-left corner is at `at` belongs to: the first
+// that holds the point, else the primary screen's.
+QRect AreaHolding(QPoint at, const ScreenAreas& screens);
 
-// The same against the screens the window system reports now.
-QPoint PlaceOnCurrentScreens(QPoint stored, QPoint offset);
+// Where a window of outer size `size` stored at `stored` (its outer top-left corner, screen
+// pixels) is placed. On the area that holds `stored`; when none does (a monitor was unplugged,
+// or the point lies under a panel) at `offset` from the top-left of the primary screen's area.
+// Then it is moved in, as little as needed, until all four edges lie inside that area; a
+// window wider or taller than the area starts at its left or top edge. With no screen known
+// `stored` is kept.
+QPoint PlaceOnScreen(QPoint stored, QSize size, const ScreenAreas& screens, QPoint offset);
 
 }  // namespace glossimo

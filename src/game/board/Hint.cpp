@@ -21,7 +21,9 @@ std::optional<int> FindPartner(const GameContext& game) {
     return std::nullopt;
 }
 
-void ShowPartner(GameContext& game, int partner) {
+// The selection is dropped, and the message area shows the pair instead, so that the player
+// reads what the two highlighted cells say.
+void ShowPartner(GameContext& game, int partner, const WordPair& pair) {
     GameState& state = game.state;
     game.board.SetFace(state.selectedCell, CellFace::Highlight);
     game.board.SetFace(partner, CellFace::Highlight);
@@ -31,6 +33,7 @@ void ShowPartner(GameContext& game, int partner) {
     ShowAccuracy(game);
     SetHintsUsed(game, state.hintsUsed + 1);
     ClearSelection(game);
+    game.ShowInfo(HintedPairText(pair.word, pair.meaning));
 }
 }  // namespace
 
@@ -43,9 +46,10 @@ void GiveHint(GameContext& game) {
     }
     game.Play(SoundSlot::Hint);
     if (const auto partner = FindPartner(game)) {
-        RememberHinted(game, *FindPair(game.roundPairs, game.state.selectedText,
-                                       game.board.Cell(*partner).text));
-        ShowPartner(game, *partner);
+        const WordPair pair =
+            *FindPair(game.roundPairs, game.state.selectedText, game.board.Cell(*partner).text);
+        RememberHinted(game, pair);
+        ShowPartner(game, *partner, pair);
     }
 }
 

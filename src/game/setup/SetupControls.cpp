@@ -1,12 +1,27 @@
 #include "game/setup/SetupControls.h"
 
+#include "common/PlainText.h"
+#include "game/board/Dealing.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/memory/DailyReview.h"
 #include "game/texts/Messages.h"
+#include "library/WordLibrary.h"
 
 namespace glossimo {
 namespace {
 bool IsLevelChoice(int index) {
     return index >= 0 && index < static_cast<int>(LevelChoices().size());
+}
+
+// Levels beyond the chosen library's fresh ones repeat its lines: the player reads so while
+// setting the count, before any clock runs. The daily review deals what is due instead.
+void WarnOfRepeatedLevelsAhead(GameContext& game) {
+    const QString library = game.setup.LibraryText();
+    if (TrimPlain(library).isEmpty() || PlaysDailyReview(game)) return;
+    const std::optional<QStringList> lines = LoadWordLibrary(game.LibraryFolder(), library);
+    if (!lines) return;
+    const int fresh = FreshLevels(static_cast<int>(lines->size()));
+    if (game.setup.levelCount > fresh) game.ShowInfo(FreshLevelsText(fresh));
 }
 }  // namespace
 
@@ -21,6 +36,7 @@ void ChooseLibrary(GameContext& game, int index) {
     SelectLibrary(game.setup, index);
     game.ShowSetup();
     ShowRecord(game);
+    WarnOfRepeatedLevelsAhead(game);
 }
 
 void ChooseMode(GameContext& game, Mode mode) {
@@ -41,6 +57,7 @@ void ChooseLevelChoice(GameContext& game, int index) {
     ShowRecord(game);
     if (IsLevelChoice(index)) game.setup.levelCount = LevelChoices()[index].levelCount;
     game.ShowSetup();
+    WarnOfRepeatedLevelsAhead(game);
 }
 
 void RaiseLevelCount(GameContext& game) {
@@ -48,6 +65,7 @@ void RaiseLevelCount(GameContext& game) {
     ++game.setup.levelCount;
     game.ShowSetup();
     game.Play(SoundSlot::Button);
+    WarnOfRepeatedLevelsAhead(game);
 }
 
 void LowerLevelCount(GameContext& game) {

@@ -11,7 +11,7 @@ VoiceChoice OfferedVoices(GameContext& game) {
 void ChooseVoice(GameContext& game, const QString& name) {
     game.setup.options.voice = name;
     game.speech.UseVoice(name);
-    game.speech.SayAtOnce(kSpeechGreeting);
+    game.speech.SayAtOnce(kVoiceSample);
 }
 
 }  // namespace glossimo

@@ -58,6 +58,10 @@ QString LibrarySizeText(const QString& library, int size) {
            Framed(QStringLiteral("》总词汇量："), size, QStringLiteral("个"));
 }
 
+QString HintedPairText(const QString& word, const QString& meaning) {
+    return QStringLiteral("提示：") + word + QStringLiteral(" = ") + meaning;
+}
+
 QString FreshLevelsText(int freshLevels) {
     if (freshLevels < 1) return QStringLiteral("这个词库不够 1 关不重复");
     return Framed(QStringLiteral("这个词库只够 "), freshLevels, QStringLiteral(" 关不重复"));
@@ -76,7 +80,7 @@ QString JoinedMeanings(const QStringList& pairLines) {
 }
 
 QString ZoomText(int percent) {
-    return Framed(QStringLiteral("放大 "), percent, QStringLiteral("%，下次启动时生效"));
+    return Framed(QStringLiteral("窗口放大到 "), percent, QStringLiteral("%"));
 }
 
 QString MissedWordsText(int added, int removed) {

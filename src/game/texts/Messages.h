@@ -49,6 +49,8 @@ const Messages& Texts();
 
 // Spoken announcements, plain English, as the speech engine takes them.
 inline constexpr QLatin1String kSpeechGreeting("TTS Working!");
+// Said in a voice the player has just chosen, so that it is heard at once.
+inline constexpr QLatin1String kVoiceSample("welcome");
 inline constexpr QLatin1String kFinalLevelAnnouncement("Final Level");
 inline constexpr QLatin1String kNewRecordAnnouncement("New Record!");
 inline constexpr QLatin1String kMusicAnnouncement("Music");
@@ -58,6 +60,8 @@ QString LevelAnnouncement(int level);
 QString LibrarySizeText(const QString& library, int size);
 // "这个词库只够 n 关不重复", or "这个词库不够 1 关不重复" for a library of fewer than 18 lines.
 QString FreshLevelsText(int freshLevels);
+// The pair a hint points to: "提示：word = meaning".
+QString HintedPairText(const QString& word, const QString& meaning);
 // What a completed challenge measured, for its report.
 struct FinalFigures {
     int librarySize = 0;
@@ -73,7 +77,7 @@ QString FinalResultText(const QString& library, const FinalFigures& figures);
 // "bus = 公共汽车；bike = 自行车": the pairs of a mismatch, joined by "；".
 QString JoinedMeanings(const QStringList& pairLines);
 
-// "放大 150%，下次启动时生效".
+// "窗口放大到 150%".
 QString ZoomText(int percent);
 
 // "错词本：新增n对", "错词本：移出n对", or both, joined by "，".

@@ -20,7 +20,13 @@ void BoardImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    painter.drawImage(event->rect(), *picture_, event->rect());
+    if (picture_->size() == size()) {
+        painter.drawImage(event->rect(), *picture_, event->rect());
+        return;
+    }
+    // The window is zoomed: the picture is stretched over the board.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), *picture_);
 }
 
 void BoardImage::mousePressEvent(QMouseEvent* event) {

@@ -45,6 +45,11 @@ BoardPanel::BoardPanel(QWidget* parent)
     frame_->setGeometry(CellRect(framedCell_));
 }
 
+void BoardPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    frame_->setGeometry(cells_[framedCell_]->geometry());
+}
+
 QRect BoardPanel::CellRect(int index) {
     return {kMargin + CellPanel::kWidth * ColumnOf(index),
             kMargin + CellPanel::kHeight * RowOf(index), CellPanel::kWidth, CellPanel::kHeight};
@@ -147,7 +152,7 @@ void BoardPanel::MoveFrame(int rowStep, int columnStep) {
 void BoardPanel::FrameCell(int index) {
     if (index != framedCell_) cells_[framedCell_]->SetKeyboardFrame(false);
     framedCell_ = index;
-    frame_->setGeometry(CellRect(index));
+    frame_->setGeometry(cells_[index]->geometry());
     ShowFrame();
 }
 

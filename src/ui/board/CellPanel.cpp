@@ -48,6 +48,8 @@ CellPanel::CellPanel(int number, QWidget* parent)
     look::SetBackground(this, look::kButtonFace);
     look::Place(picture_, "Image" + suffix, kInnerRect);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The face grows with the cell when the window is zoomed.
+    picture_->setScaledContents(true);
     look::Place(label_, "Label" + suffix, kInnerRect);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     look::Style(label_, look::PixelFont(look::kTimes, kTextPixels, true), look::kWhite);
@@ -106,7 +108,9 @@ void CellPanel::TellAssistiveTechnology(const BoardCell& before) {
 }
 
 void CellPanel::ShowText(const BoardCell& cell) {
-    const QFont font = look::PixelFont(look::kZhengti, kTextPixels, cell.bold);
+    // The size is the zoom's (see ZoomLayout); the cell sets face and weight.
+    QFont font = look::PixelFont(look::kZhengti, kTextPixels, cell.bold);
+    font.setPixelSize(label_->font().pixelSize());
     if (label_->font() != font) label_->setFont(font);
     const QColor colour = ToColour(cell.colour);
     if (label_->palette().color(QPalette::WindowText) != colour) {

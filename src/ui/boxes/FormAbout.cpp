@@ -103,6 +103,9 @@ void FormAbout::AddLinks(const GuidePages& pages) {
 void FormAbout::AddFooter() {
     AddLabel("Label3", {10, 215, 183, 14}, QStringLiteral("专注于英语词汇学习软件"));
     look::Place(new BevelFrame(this), "PanelLine", {9, 231, 288, 2});
+    // Where the player finds the progress history, beside the button.
+    AddLabel("LabelHistoryHelp", {10, 245, 200, 14},
+             QStringLiteral("进度历史：单击纪录栏或按 Ctrl+H"));
     auto* confirm = new PanelButton(QStringLiteral("确定"), this);
     look::Place(confirm, "ButtonAbout", {215, 240, 73, 24});
     look::SetBackground(confirm, look::kGold);

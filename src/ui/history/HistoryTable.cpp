@@ -6,6 +6,8 @@ namespace glossimo {
 
 namespace {
 
+// The library's name takes the width the other columns leave.
+constexpr int kLibraryColumn = 1;
 // The columns from "关数" to "准确率" hold numbers.
 constexpr int kFirstNumberColumn = 3;
 constexpr int kLastNumberColumn = 9;
@@ -46,6 +48,7 @@ HistoryTable::HistoryTable(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(kLibraryColumn, QHeaderView::Stretch);
 }
 
 void HistoryTable::Show(const std::vector<HistoryRow>& rows) {

@@ -20,6 +20,8 @@ namespace glossimo {
 namespace {
 
 constexpr QSize kWindowSize{820, 720};
+// Of the screen's available area, what the window may take, leaving the rest for its frame.
+constexpr double kScreenShare = 0.9;
 const QString kAllLibraries = QStringLiteral("全部词库");
 const QString kNoHistory = QStringLiteral(
     "还没有进度记录。每完成一次挑战，或消去至少一对后退出挑战，这里就会多一行记录，"
@@ -66,6 +68,12 @@ QString HistoryWindow::TotalsLine(int challenges, long long pairs, double second
 
 void HistoryWindow::ShowMemory(const MemorySummary& summary) {
     memory_->Show(summary);
+}
+
+void HistoryWindow::FitInto(const QRect& area) {
+    if (area.isEmpty()) return;
+    resize(kWindowSize.boundedTo(area.size() * kScreenShare));
+    move(area.center() - rect().center());
 }
 
 void HistoryWindow::BuildLayout() {

@@ -38,6 +38,9 @@ class HistoryWindow : public QWidget {
     static QString TotalsLine(int challenges, long long pairs, double seconds);
 
     void ShowMemory(const MemorySummary& summary);
+    // Sizes the window to fit the screen's available area `area` (screen pixels), leaving room
+    // for the frame the window system adds, and centres it there. The player may resize it.
+    void FitInto(const QRect& area);
     const QTabWidget* Pages() const { return pages_; }
     const MemoryPage* Memory() const { return memory_; }
 

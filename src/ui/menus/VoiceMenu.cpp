@@ -10,9 +10,9 @@ namespace {
 // The voices that come with the flite engine.
 const std::map<QString, QString>& KnownVoices() {
     static const std::map<QString, QString> known = {
-        {"slt", QStringLiteral("美式英语，女声")},   {"rms", QStringLiteral("美式英语，男声")},
-        {"kal", QStringLiteral("美式英语，男声")},   {"kal16", QStringLiteral("美式英语，男声")},
-        {"awb", QStringLiteral("苏格兰英语，男声")},
+        {"slt", QStringLiteral("美式英语 女声")},   {"rms", QStringLiteral("美式英语 男声")},
+        {"kal", QStringLiteral("美式英语 男声")},   {"kal16", QStringLiteral("美式英语 男声")},
+        {"awb", QStringLiteral("苏格兰英语 男声")},
     };
     return known;
 }
@@ -21,7 +21,7 @@ const std::map<QString, QString>& KnownVoices() {
 QString VoiceItemText(const QString& name) {
     const auto known = KnownVoices().find(name);
     if (known == KnownVoices().end()) return name;
-    return QStringLiteral("%1（%2）").arg(name, known->second);
+    return QStringLiteral("%1（%2）").arg(known->second, name);
 }
 
 QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,

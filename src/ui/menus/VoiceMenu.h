@@ -21,8 +21,8 @@ void AttachVoiceMenu(QCheckBox* box, std::function<VoiceChoice()> offer,
 QMenu* BuildVoiceMenu(const VoiceChoice& voices, QWidget* parent,
                       const std::function<void(const QString&)>& choose);
 
-// What an item shows: the voice's name and, for the voices known here, the kind of English
-// it speaks.
+// What an item shows: for the voices known here, the kind of English and voice in the
+// player's language, then the voice's name in brackets ("美式英语 女声（slt）"); else the name.
 QString VoiceItemText(const QString& name);
 
 }  // namespace glossimo

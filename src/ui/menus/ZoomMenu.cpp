@@ -7,48 +7,62 @@
 
 #include "game/Game.h"
 #include "settings/ZoomSetting.h"
+#include "ui/WindowZoom.h"
 
 namespace glossimo {
 
-ZoomMenu::ZoomMenu(QWidget* window, Game& game)
-    : QObject(window), window_(window), game_(game), menu_(new QMenu(window)) {
-    menu_->setObjectName("ZoomMenu");
-    menu_->setTitle(QStringLiteral("放大"));
-    auto* steps = new QActionGroup(menu_);
+namespace {
+
+QString SizeText(const QSize& size) {
+    return QStringLiteral("%1×%2").arg(size.width()).arg(size.height());
+}
+
+// Why a step cannot be chosen: "放大 200% 时窗口需要 1506×1042，屏幕只有 1280×770".
+QString TooLargeText(const WindowZoom& zoom, int percent) {
+    return QStringLiteral("放大 %1% 时窗口需要 %2，屏幕只有 %3")
+        .arg(percent)
+        .arg(SizeText(zoom.OuterSize(percent)), SizeText(zoom.ScreenArea().size()));
+}
+
+}  // namespace
+
+ZoomMenu::ZoomMenu(QMenu* menu, QWidget* window, Game& game, WindowZoom& zoom)
+    : QObject(menu), game_(game), zoom_(zoom) {
+    auto* group = new QActionGroup(this);
     for (const int percent : kZoomSteps) {
-        QAction* action = menu_->addAction(QStringLiteral("放大 %1%").arg(percent));
+        QAction* action = menu->addAction(QStringLiteral("放大 %1%").arg(percent));
         action->setCheckable(true);
         action->setData(percent);
-        steps->addAction(action);
+        group->addAction(action);
+        steps_.push_back(action);
         connect(action, &QAction::triggered, this, [this, percent] { Choose(percent); });
     }
-    menu_->setToolTipsVisible(true);
-    menu_->setToolTip(QStringLiteral("下次启动时生效（Ctrl+= 放大，Ctrl+- 缩小）"));
-    window->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(window, &QWidget::customContextMenuRequested, this, &ZoomMenu::Popup);
+    connect(menu, &QMenu::aboutToShow, this, &ZoomMenu::ShowSteps);
     const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
                                                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
                                                  {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}};
     for (const auto& [key, direction] : keys) {
         new QShortcut(key, window,
-                      [this, direction] { Choose(StepZoom(game_.Zoom(), direction)); });
+                      [this, direction] { Choose(StepZoom(zoom_.Percent(), direction)); });
     }
 }
 
-void ZoomMenu::Popup(const QPoint& at) {
-    if (window_->childAt(at)) return;
-    ShowChecked();
-    menu_->popup(window_->mapToGlobal(at));
-}
-
 void ZoomMenu::Choose(int percent) {
-    game_.ZoomChosen(percent);
-    ShowChecked();
+    if (zoom_.Fits(percent)) {
+        game_.ZoomChosen(percent);
+        zoom_.Apply(percent);
+    }
+    ShowSteps();
 }
 
-void ZoomMenu::ShowChecked() {
-    for (QAction* action : menu_->actions()) {
-        action->setChecked(action->data().toInt() == game_.Zoom());
+void ZoomMenu::ShowSteps() {
+    for (QAction* action : steps_) {
+        const int percent = action->data().toInt();
+        const bool fits = zoom_.Fits(percent);
+        action->setEnabled(fits);
+        action->setToolTip(fits ? QStringLiteral("Ctrl+= 放大，Ctrl+- 缩小")
+                                : TooLargeText(zoom_, percent));
+        action->setChecked(percent == zoom_.Percent());
     }
 }
 

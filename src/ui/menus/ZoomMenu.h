@@ -1,36 +1,35 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
+class QAction;
 class QMenu;
-class QPoint;
 class QWidget;
 
 namespace glossimo {
 
 class Game;
+class WindowZoom;
 
-// The 放大 choice of the main window: a context menu on the window's own background (not on
-// its controls or the board, which have right clicks of their own), and Ctrl+= / Ctrl+- (Ctrl++
-// too) for a step up or down. The game stores the choice, which applies from the next start.
+// The 放大 steps in the window's background menu, and Ctrl+= / Ctrl+- (Ctrl++ too) for a step
+// up or down. The window is drawn at the chosen step at once, and the game stores the choice.
+// Only the steps at which the window fits its screen can be chosen: the others are greyed in
+// the menu, their tooltips saying why, and the keys stop before them.
 class ZoomMenu : public QObject {
     Q_OBJECT
 
   public:
-    ZoomMenu(QWidget* window, Game& game);
-
-    // Opens the menu at a point of the window, without waiting for it, when the point shows
-    // the background.
-    void Popup(const QPoint& at);
-    const QMenu* Menu() const { return menu_; }
+    ZoomMenu(QMenu* menu, QWidget* window, Game& game, WindowZoom& zoom);
 
   private:
     void Choose(int percent);
-    void ShowChecked();
+    // Checks the step the window is drawn at and offers the steps that fit.
+    void ShowSteps();
 
-    QWidget* window_;
     Game& game_;
-    QMenu* menu_;
+    WindowZoom& zoom_;
+    QList<QAction*> steps_;
 };
 
 }  // namespace glossimo

@@ -36,4 +36,9 @@ int SteppingRandom::Below(int bound) {
     return static_cast<int>(next_ % static_cast<std::uint32_t>(bound));
 }
 
+void FixedScreens::UseOneScreen(QSize size, int panel) {
+    const QRect free(QPoint(0, 0), QSize(size.width(), size.height() - panel));
+    areas = {{free}, free};
+}
+
 }  // namespace glossimo::test

@@ -11,10 +11,12 @@
 #include "game/ports/Random.h"
 #include "game/ports/SpeechEngine.h"
 #include "ui/links/Links.h"
+#include "ui/Screens.h"
 
 // Stand-ins that the window tests and benchmarks add to the family of fakes in
 // tests/support/fakes (whose dialogs and sounds they use): a speech engine and a music player
-// that simply work, a clock that moves on by itself, chance that steps, and the browser.
+// that simply work, a clock that moves on by itself, chance that steps, the browser and the
+// screens.
 namespace glossimo::test {
 
 // An engine that opens and accepts every text.
@@ -88,6 +90,16 @@ class RecordingLinks : public Links {
     }
     std::vector<QUrl> opened;
     bool opens = true;
+};
+
+// Screens of a size the test chooses: by default one of 2560 × 1440 with a 40-pixel panel
+// along its bottom, where the window fits at every zoom.
+class FixedScreens : public Screens {
+  public:
+    ScreenAreas Areas() const override { return areas; }
+    // One screen whose whole area, but for a panel of `panel` pixels at the bottom, is free.
+    void UseOneScreen(QSize size, int panel);
+    ScreenAreas areas{{QRect(0, 0, 2560, 1400)}, QRect(0, 0, 2560, 1400)};
 };
 
 }  // namespace glossimo::test

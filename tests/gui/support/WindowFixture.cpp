@@ -76,7 +76,7 @@ QStringList WindowFixture::NumberedLines(int count, int first) {
 
 void WindowFixture::Launch() {
     form_ = std::make_unique<FormMain>(
-        FormMainPorts{{dialogs, sounds, speech, music, clock, random}, links}, WorkDir());
+        FormMainPorts{{dialogs, sounds, speech, music, clock, random}, links, screens}, WorkDir());
     form_->Start();
     form_->show();
 }

@@ -95,6 +95,7 @@ class WindowFixture : public ::testing::Test {
     SteppingClock clock;
     SteppingRandom random;
     RecordingLinks links;
+    FixedScreens screens;
     Settings settings;  // what SetUp writes to Config.ini
 
   private:

@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Links, AboutLink,
                                            LinkCase{"LabelBaidu", &GuidePages::libraries}),
                          RowName());
 
+TEST_F(AboutWindow, SaysWhereTheProgressHistoryIs) {
+    FormAbout* about = OpenOne();
+    ASSERT_NE(about, nullptr);
+    const auto* help = about->findChild<QLabel*>("LabelHistoryHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "进度历史：单击纪录栏或按 Ctrl+H");
+    EXPECT_TRUE(QRect(QPoint(), about->size()).contains(help->geometry()));
+}
+
 TEST_F(AboutWindow, GuidePagesLieInTheDataFolder) {
     const GuidePages pages = Guide();
     EXPECT_EQ(pages.home.toLocalFile().toStdString(),

@@ -181,7 +181,8 @@ TEST_F(Accessibility, ResultPanelsExplainEachPartOfTheirText) {
             EXPECT_TRUE(description.contains(QString::fromUtf8(part))) << name << ": " << part;
         }
     }
-    EXPECT_TRUE(Find("PanelRecord")->toolTip().contains("点击查看进度记录（Ctrl+H）"));
+    EXPECT_TRUE(Find("PanelRecord")->toolTip().contains("单击查看进度历史（Ctrl+H）"));
+    EXPECT_EQ(Find("PanelRecord")->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(Accessibility, HintButtonSaysAHintCountsAsAnErrorInStudyMode) {

@@ -66,8 +66,20 @@ TEST_F(VoiceMenuTest, ItemsSayWhatEnglishTheVoiceSpeaks) {
     Launch();
     QMenu* menu = OpenVoiceMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Item(*menu, "rms")->text(), QStringLiteral("rms（美式英语，男声）"));
-    EXPECT_EQ(Item(*menu, "awb")->text(), QStringLiteral("awb（苏格兰英语，男声）"));
+    EXPECT_EQ(Item(*menu, "slt")->text(), QStringLiteral("美式英语 女声（slt）"));
+    EXPECT_EQ(Item(*menu, "rms")->text(), QStringLiteral("美式英语 男声（rms）"));
+    EXPECT_EQ(Item(*menu, "awb")->text(), QStringLiteral("苏格兰英语 男声（awb）"));
+}
+
+TEST_F(VoiceMenuTest, AVoiceChosenWithReadAloudOnSaysASampleWord) {
+    settings.tts = true;
+    WriteSettings(settings);
+    Launch();
+    speech.spoken.clear();
+    QMenu* menu = OpenVoiceMenu();
+    ASSERT_NE(menu, nullptr);
+    Item(*menu, "rms")->trigger();
+    EXPECT_EQ(speech.spoken, QStringList{"welcome"});
 }
 
 TEST_F(VoiceMenuTest, TheChosenVoiceReachesTheEngineAndIsWrittenAtExit) {

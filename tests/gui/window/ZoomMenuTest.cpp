@@ -6,8 +6,9 @@
 
 #include "RowName.h"
 #include "WindowFixture.h"
+#include "settings/ClosingPageSetting.h"
 #include "settings/ZoomSetting.h"
-#include "ui/menus/ZoomMenu.h"
+#include "ui/history/HistoryWindow.h"
 
 namespace glossimo::test {
 namespace {
@@ -19,7 +20,13 @@ class ZoomMenuTest : public WindowFixture {
         Launch();
     }
 
-    QMenu* Menu() const { return Find<QMenu>("ZoomMenu"); }
+    QMenu* Menu() const { return Find<QMenu>("BackgroundMenu"); }
+    QAction* Entry(const char* text) const {
+        for (QAction* action : Menu()->actions()) {
+            if (action->text() == QString::fromUtf8(text)) return action;
+        }
+        return nullptr;
+    }
 
     void RightClickAt(const QPoint& at) { emit Form().customContextMenuRequested(at); }
 
@@ -45,14 +52,47 @@ TEST_F(ZoomMenuTest, BackgroundMenuOffersTheStepsAndStoresTheChoice) {
     EXPECT_TRUE(Menu()->isVisible());
     QStringList texts;
     for (const QAction* action : Menu()->actions()) texts << action->text();
-    EXPECT_EQ(texts, (QStringList{"放大 100%", "放大 125%", "放大 150%", "放大 200%"}));
+    EXPECT_EQ(texts, (QStringList{"放大 100%", "放大 125%", "放大 150%", "放大 200%", "",
+                                  "进度历史（Ctrl+H）", "退出时打开词库主页"}));
     EXPECT_TRUE(Step(100)->isChecked());
 
     Step(150)->trigger();
-    EXPECT_EQ(MessageText(), "放大 150%，下次启动时生效");
+    EXPECT_EQ(MessageText(), "窗口放大到 150%");
     EXPECT_TRUE(Step(150)->isChecked());
-    EXPECT_EQ(Form().size(), QSize(753, 521)) << "the layout itself never changes";
+    EXPECT_EQ(Form().size(), QSize(1130, 782)) << "drawn larger at once";
     EXPECT_EQ(StoredZoom(), 150);
+}
+
+TEST_F(ZoomMenuTest, BackgroundMenuOpensTheProgressHistory) {
+    RightClickAt(kBackground);
+    Entry("进度历史（Ctrl+H）")->trigger();
+    const QList<HistoryWindow*> open = Form().findChildren<HistoryWindow*>();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(open.front()->isVisible());
+}
+
+// Closing opens the libraries' home page until the player switches it off; the choice is
+// stored and holds at the next start.
+TEST_F(ZoomMenuTest, ClosingPageCanBeSwitchedOffAndStaysOff) {
+    RightClickAt(kBackground);
+    QAction* closingPage = Entry("退出时打开词库主页");
+    ASSERT_NE(closingPage, nullptr);
+    EXPECT_TRUE(closingPage->isCheckable());
+    EXPECT_TRUE(closingPage->isChecked());
+    closingPage->trigger();
+    EXPECT_FALSE(closingPage->isChecked());
+    Close();
+    EXPECT_TRUE(links.opened.empty());
+    EXPECT_FALSE(ReadClosingPage(*LoadSettingsFile(WorkDir() / kSettingsFileName)));
+
+    Launch();
+    RightClickAt(kBackground);
+    closingPage = Entry("退出时打开词库主页");
+    EXPECT_FALSE(closingPage->isChecked());
+    closingPage->trigger();
+    Close();
+    ASSERT_EQ(links.opened.size(), 1u);
+    EXPECT_TRUE(links.opened.front().toLocalFile().endsWith("guide/libraries.html"));
 }
 
 TEST_F(ZoomMenuTest, BoardAndControlsKeepTheirOwnRightClick) {

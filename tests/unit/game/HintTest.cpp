@@ -29,6 +29,7 @@ TEST_F(HintTest, WithoutSelectionAsksForOne) {
     EXPECT_EQ(ports.view.Panel(StatusPanel::Error), "错误:0个");
 }
 
+// The accuracy takes the charged error at once, and the message area shows the hinted pair.
 TEST_F(HintTest, HighlightsBothCellsAndChargesAnError) {
     StartStudy();
     const std::string word = std::to_string(CellOf("word01"));
@@ -41,7 +42,8 @@ TEST_F(HintTest, HighlightsBothCellsAndChargesAnError) {
               (Events{"sound:SndHint", "cell:" + word + ":shown:highlight:selected",
                       "cell:" + meaning + ":shown:highlight:meaning", "panel:Error:错误:1个",
                       "panel:Ratio:准确率:50.00%", "panel:Hinter:已提示:1次",
-                      "cell:" + word + ":shown:highlight:word", "info:"}));
+                      "cell:" + word + ":shown:highlight:word", "info:",
+                      "info:提示：word01 = 意思01"}));
 
     ClickPair("word01", "意思01");
     EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:66.67%");

@@ -4,6 +4,7 @@
 #include "RowName.h"
 #include "common/Gb18030.h"
 #include "game/texts/Messages.h"
+#include "settings/ClosingPageSetting.h"
 #include "settings/SettingsCipher.h"
 #include "settings/ZoomSetting.h"
 
@@ -58,12 +59,13 @@ TEST_F(SettingsLoadTest, FirstStartChoosesTheFirstLibraryAndSaysWhatToDoNext) {
     EXPECT_EQ(ReadSettings(StoredNow()).wordLib, 0);
 }
 
-// The zoom is stored beside the settings and used from the next start, as the message says.
+// The zoom is stored beside the settings, for the window to use from now on and at the next
+// start.
 TEST_F(SettingsLoadTest, ChosenZoomIsStoredForTheNextStart) {
     StartGame();
     EXPECT_EQ(TheGame().Zoom(), 100);
     TheGame().ZoomChosen(150);
-    EXPECT_EQ(ports.view.message, "放大 150%，下次启动时生效");
+    EXPECT_EQ(ports.view.message, "窗口放大到 150%");
     EXPECT_EQ(TheGame().Zoom(), 150);
     TheGame().Shutdown();
     EXPECT_EQ(ReadZoom(StoredNow()), 150);
@@ -71,6 +73,24 @@ TEST_F(SettingsLoadTest, ChosenZoomIsStoredForTheNextStart) {
 
     LaunchGame();
     EXPECT_EQ(TheGame().Zoom(), 150);
+}
+
+// The closing page stays on for a file without the key; switched off, it is stored beside the
+// settings, changing none of them, and read back at the next start.
+TEST_F(SettingsLoadTest, ClosingPageIsOnUntilSwitchedOffAndStoredForTheNextStart) {
+    StartGame();
+    EXPECT_TRUE(TheGame().OpensClosingPage());
+    TheGame().ClosingPageToggled(false);
+    EXPECT_FALSE(TheGame().OpensClosingPage());
+    TheGame().Shutdown();
+    EXPECT_FALSE(ReadClosingPage(StoredNow()));
+    EXPECT_EQ(ReadSettings(StoredNow()), settings);
+
+    LaunchGame();
+    EXPECT_FALSE(TheGame().OpensClosingPage());
+    TheGame().ClosingPageToggled(true);
+    TheGame().Shutdown();
+    EXPECT_TRUE(ReadClosingPage(StoredNow()));
 }
 
 TEST_F(SettingsLoadTest, FirstStartWithoutACatalogueChoosesNothing) {

@@ -51,6 +51,23 @@ TEST_F(SetupControlsTest, StudyModeLevelButtons) {
     EXPECT_EQ(ports.log.Only({"sound:"}), Events{"sound:sndButton"});
 }
 
+// The library "基础" has 40 lines, two fresh levels: the third says so as soon as it is set,
+// before a challenge starts its clock.
+TEST_F(SetupControlsTest, ALevelCountBeyondTheFreshLevelsIsToldWhenItIsSet) {
+    StartGame();
+    ports.log.Clear();
+    TheGame().AddLevelClicked();
+    EXPECT_TRUE(ports.log.Only({"info:"}).empty()) << "two levels are fresh";
+    TheGame().AddLevelClicked();
+    EXPECT_EQ(ports.log.Only({"info:"}), Events{"info:这个词库只够 2 关不重复"});
+    EXPECT_FALSE(TheGame().IsRunning());
+
+    ports.log.Clear();
+    TheGame().MatchModeChosen();
+    TheGame().LevelChoiceChosen(1);  // 5 levels
+    EXPECT_EQ(ports.log.Only({"info:"}), Events{"info:这个词库只够 2 关不重复"});
+}
+
 TEST_F(SetupControlsTest, StartSetsTheTargetFromTheLevelBox) {
     StartGame();
     StartChallenge(3);

@@ -201,7 +201,7 @@ TEST_F(SpeechTest, ChosenVoiceIsHeardAtOnceAndStored) {
     StartGame();
     TheGame().VoiceChosen("rms");
     EXPECT_EQ(ports.log.Only({"speech:voice:", "speak-at-once:"}),
-              (Events{"speech:voice:rms", "speak-at-once:TTS Working!"}));
+              (Events{"speech:voice:rms", "speak-at-once:welcome"}));
     EXPECT_EQ(TheGame().CurrentSetup().options.voice, "rms");
     TheGame().Shutdown();
     EXPECT_EQ(SavedSettings().voice, "rms");
