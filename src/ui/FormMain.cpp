@@ -253,7 +253,7 @@ void FormMain::closeEvent(QCloseEvent* event) {
 }
 
 void FormMain::ShowCell(int index, const BoardCell& cell) {
-    controls_.board->Cell(index)->Show(cell, faces_.Face(cell.face));
+    controls_.board->Cell(index)->showCell(cell, faces_.Face(cell.face));
 }
 
 void FormMain::RoundDealt() {

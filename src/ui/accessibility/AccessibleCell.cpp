@@ -12,15 +12,15 @@ CellPanel* AccessibleCell::Cell() const {
 }
 
 QString AccessibleCell::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Name) return CellReading(Cell()->ShownCell());
+    if (kind == QAccessible::Name) return CellReading(Cell()->shownCell());
     return QAccessibleWidget::text(kind);
 }
 
 QAccessible::State AccessibleCell::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    const BoardCell& shown = Cell()->ShownCell();
+    const BoardCell& shown = Cell()->shownCell();
     state.focusable = true;
-    state.focused = Cell()->HasKeyboardFrame();
+    state.focused = Cell()->hasKeyboardFrame();
     state.selectable = true;
     state.selected = shown.visible && shown.colour == kSelectionColour;
     return state;
@@ -31,7 +31,7 @@ QStringList AccessibleCell::actionNames() const {
 }
 
 void AccessibleCell::doAction(const QString& action) {
-    if (action == pressAction()) Cell()->Press();
+    if (action == pressAction()) Cell()->click();
 }
 
 }  // namespace glossimo

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/board/BoardPanel.h"
-#include "ui/board/CellPanel.h"
-#include "ui/panels/ClickLabel.h"
 #include "ui/FontSubstitutes.h"
-#include "ui/panels/MessageArea.h"
 #include "ui/WindowTimer.h"
 #include "ui/background/BoardBackground.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/board/CellPanel.h"
+#include "ui/panels/MessageArea.h"
+#include "ui/panels/TextLabel.h"
 
 namespace glossimo::test {
 
@@ -87,7 +87,7 @@ void WindowFixture::Close() {
 }
 
 QLabel* WindowFixture::CellLabel(int index) const {
-    return Controls().board->Cell(index)->TextLabel();
+    return Controls().board->Cell(index)->textLabel();
 }
 
 void WindowFixture::ClickCell(int index) {
