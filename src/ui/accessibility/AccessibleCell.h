@@ -24,7 +24,7 @@ class AccessibleCell : public QAccessibleWidget {
     void doAction(const QString& action) override;
 
   private:
-    CellPanel* Cell() const;
+    CellPanel* cell() const;
 };
 
 }  // namespace glossimo
