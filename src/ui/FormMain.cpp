@@ -278,7 +278,7 @@ void FormMain::showEvent(QShowEvent* event) {
 }
 
 void FormMain::ShowCell(int index, const BoardCell& cell) {
-    controls_.board->Cell(index)->Show(cell, faces_.Face(cell.face));
+    controls_.board->Cell(index)->showCell(cell, faces_.Face(cell.face));
 }
 
 void FormMain::RoundDealt() {

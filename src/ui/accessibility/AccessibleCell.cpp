@@ -7,20 +7,20 @@ namespace glossimo {
 
 AccessibleCell::AccessibleCell(CellPanel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
-CellPanel* AccessibleCell::Cell() const {
+CellPanel* AccessibleCell::cell() const {
     return static_cast<CellPanel*>(widget());
 }
 
 QString AccessibleCell::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Name) return CellReading(Cell()->ShownCell());
+    if (kind == QAccessible::Name) return CellReading(cell()->shownCell());
     return QAccessibleWidget::text(kind);
 }
 
 QAccessible::State AccessibleCell::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    const BoardCell& shown = Cell()->ShownCell();
+    const BoardCell& shown = cell()->shownCell();
     state.focusable = true;
-    state.focused = Cell()->HasKeyboardFrame();
+    state.focused = cell()->hasKeyboardFrame();
     state.selectable = true;
     state.selected = shown.visible && shown.colour == kSelectionColour;
     return state;
@@ -31,7 +31,7 @@ QStringList AccessibleCell::actionNames() const {
 }
 
 void AccessibleCell::doAction(const QString& action) {
-    if (action == pressAction()) Cell()->Press();
+    if (action == pressAction()) cell()->click();
 }
 
 }  // namespace glossimo

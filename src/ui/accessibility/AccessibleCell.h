@@ -8,7 +8,9 @@ class CellPanel;
 
 // A board cell as assistive technology sees it: a push button that reads the cell's text,
 // kind and state (CellReading), focused while the board's keyboard frame is on it, and
-// pressed like a left click. Its picture and label are parts of it, not children.
+// pressed like a left click. Its picture and label are parts of it, not children. Qt's own
+// interface for buttons cannot be built on (it is not public), so the cell names its press
+// action itself.
 class AccessibleCell : public QAccessibleWidget {
   public:
     explicit AccessibleCell(CellPanel* cell);
@@ -22,7 +24,7 @@ class AccessibleCell : public QAccessibleWidget {
     void doAction(const QString& action) override;
 
   private:
-    CellPanel* Cell() const;
+    CellPanel* cell() const;
 };
 
 }  // namespace glossimo

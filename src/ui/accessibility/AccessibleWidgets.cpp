@@ -3,18 +3,13 @@
 #include <QAccessible>
 
 #include "ui/accessibility/AccessibleCell.h"
-#include "ui/accessibility/AccessiblePanelButton.h"
 #include "ui/board/CellPanel.h"
-#include "ui/panels/PanelButton.h"
 
 namespace glossimo {
 
 namespace {
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
-    if (auto* button = qobject_cast<PanelButton*>(object)) {
-        return new AccessiblePanelButton(button);
-    }
     if (auto* cell = qobject_cast<CellPanel*>(object)) return new AccessibleCell(cell);
     return nullptr;
 }

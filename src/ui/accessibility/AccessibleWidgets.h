@@ -2,8 +2,9 @@
 
 namespace glossimo {
 
-// Teaches Qt's accessibility how to present the game's own widgets (panel buttons, board
-// cells). Safe to call more than once; the first call registers.
+// Teaches Qt's accessibility how to present the board's cells, which read what they show
+// rather than a button's text (Qt presents the other buttons itself). Safe to call more than
+// once; the first call registers.
 void InstallAccessibleWidgets();
 
 }  // namespace glossimo

@@ -5,8 +5,8 @@
 
 #include "ui/board/BoardImage.h"
 #include "ui/board/CellPanel.h"
-#include "ui/panels/ClickLabel.h"
 #include "ui/panels/KeyboardFrame.h"
+#include "ui/panels/TextLabel.h"
 #include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
@@ -41,7 +41,7 @@ BoardPanel::BoardPanel(QWidget* parent)
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
     WatchMousePresses(image_);
     for (int index = 0; index < kCellCount; ++index) AddCell(index);
-    frame_ = new KeyboardFrame([this] { return cells_[framedCell_]->TextInk(); }, this);
+    frame_ = new KeyboardFrame([this] { return cells_[framedCell_]->textInk(); }, this);
     frame_->setGeometry(CellRect(framedCell_));
 }
 
@@ -59,8 +59,8 @@ void BoardPanel::UseCursor(const QCursor& cursor) {
     image_->setCursor(cursor);
     for (CellPanel* cell : cells_) {
         cell->setCursor(cursor);
-        cell->Picture()->setCursor(cursor);
-        cell->TextLabel()->setCursor(cursor);
+        cell->picture()->setCursor(cursor);
+        cell->textLabel()->setCursor(cursor);
     }
 }
 
@@ -72,13 +72,13 @@ void BoardPanel::StartKeyboardPlay() {
 void BoardPanel::AddCell(int index) {
     auto* cell = new CellPanel(index + 1, this);
     cell->move(CellRect(index).topLeft());
-    for (QWidget* part : {static_cast<QWidget*>(cell), static_cast<QWidget*>(cell->Picture()),
-                          static_cast<QWidget*>(cell->TextLabel())}) {
-        WatchMousePresses(part);
-    }
-    connect(cell, &CellPanel::pressed, this,
+    WatchMousePresses(cell);
+    connect(cell, &CellPanel::mousePressed, this,
             [this](Qt::MouseButton button) { emit boardPressed(button == Qt::RightButton); });
-    connect(cell, &CellPanel::clicked, this, [this, index] {
+    // The mouse cannot reach a hidden cell; the keys and assistive technology can, and get
+    // nothing from it.
+    connect(cell, &CellPanel::clicked, this, [this, cell, index] {
+        if (!cell->shownCell().visible) return;
         FrameCell(index);
         emit cellClicked(index);
     });
@@ -121,7 +121,7 @@ void BoardPanel::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            cells_[framedCell_]->Press();
+            cells_[framedCell_]->click();
             break;
         case Qt::Key_Escape:
             emit boardPressed(true);
@@ -150,7 +150,7 @@ void BoardPanel::MoveFrame(int rowStep, int columnStep) {
 }
 
 void BoardPanel::FrameCell(int index) {
-    if (index != framedCell_) cells_[framedCell_]->SetKeyboardFrame(false);
+    if (index != framedCell_) cells_[framedCell_]->setKeyboardFrame(false);
     framedCell_ = index;
     frame_->setGeometry(cells_[index]->geometry());
     ShowFrame();
@@ -162,7 +162,7 @@ void BoardPanel::ShowFrame() {
     const bool focused = hasFocus();
     frame_->setVisible(focused && playedByKeys_);
     frame_->raise();
-    cells_[framedCell_]->SetKeyboardFrame(focused);
+    cells_[framedCell_]->setKeyboardFrame(focused);
 }
 
 }  // namespace glossimo

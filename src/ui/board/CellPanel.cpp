@@ -8,7 +8,7 @@
 
 #include "ui/board/CellReading.h"
 #include "ui/panels/Bevel.h"
-#include "ui/panels/ClickLabel.h"
+#include "ui/panels/TextLabel.h"
 #include "ui/panels/WidgetLook.h"
 
 namespace glossimo {
@@ -42,10 +42,11 @@ QRegion PaintedPixels(const QImage& image) {
 }  // namespace
 
 CellPanel::CellPanel(int number, QWidget* parent)
-    : QWidget(parent), picture_(new QLabel(this)), label_(new ClickLabel(this)) {
+    : QAbstractButton(parent), picture_(new QLabel(this)), label_(new TextLabel(this)) {
     const QString suffix = QString::number(number);
     look::Place(this, "Panel" + suffix, {0, 0, kWidth, kHeight});
     look::SetBackground(this, look::kButtonFace);
+    setFocusPolicy(Qt::NoFocus);
     look::Place(picture_, "Image" + suffix, kInnerRect);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The face grows with the cell when the window is zoomed.
@@ -53,29 +54,24 @@ CellPanel::CellPanel(int number, QWidget* parent)
     look::Place(label_, "Label" + suffix, kInnerRect);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     look::Style(label_, look::PixelFont(look::kTimes, kTextPixels, true), look::kWhite);
-    connect(label_, &ClickLabel::pressed, this, &CellPanel::pressed);
-    connect(label_, &ClickLabel::clicked, this, &CellPanel::clicked);
+    for (QWidget* part : {static_cast<QWidget*>(picture_), static_cast<QWidget*>(label_)}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     hide();
 }
 
-void CellPanel::Show(const BoardCell& cell, const QPixmap& face) {
+void CellPanel::showCell(const BoardCell& cell, const QPixmap& face) {
     if (face.cacheKey() != shownFaceKey_) {
         shownFaceKey_ = face.cacheKey();
         picture_->setPixmap(face);
     }
-    ShowText(cell);
+    showText(cell);
     setVisible(cell.visible);
     const BoardCell before = std::exchange(shown_, cell);
-    TellAssistiveTechnology(before);
+    tellAssistiveTechnology(before);
 }
 
-void CellPanel::Press() {
-    if (!shown_.visible) return;
-    emit pressed(Qt::LeftButton);
-    emit clicked();
-}
-
-void CellPanel::SetKeyboardFrame(bool framed) {
+void CellPanel::setKeyboardFrame(bool framed) {
     if (framed == framed_) return;
     framed_ = framed;
     if (!framed) return;
@@ -83,7 +79,7 @@ void CellPanel::SetKeyboardFrame(bool framed) {
     QAccessible::updateAccessibility(&focused);
 }
 
-QRegion CellPanel::TextInk() const {
+QRegion CellPanel::textInk() const {
     if (!isVisible() || label_->text().isEmpty()) return {};
     QImage canvas(size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
@@ -96,7 +92,7 @@ QRegion CellPanel::TextInk() const {
     return PaintedPixels(canvas) & label_->geometry();
 }
 
-void CellPanel::TellAssistiveTechnology(const BoardCell& before) {
+void CellPanel::tellAssistiveTechnology(const BoardCell& before) {
     if (CellReading(before) == CellReading(shown_)) return;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
@@ -107,7 +103,7 @@ void CellPanel::TellAssistiveTechnology(const BoardCell& before) {
     QAccessible::updateAccessibility(&restated);
 }
 
-void CellPanel::ShowText(const BoardCell& cell) {
+void CellPanel::showText(const BoardCell& cell) {
     // The size is the zoom's (see ZoomLayout); the cell sets face and weight.
     QFont font = look::PixelFont(look::kZhengti, kTextPixels, cell.bold);
     font.setPixelSize(label_->font().pixelSize());
@@ -124,8 +120,16 @@ void CellPanel::paintEvent(QPaintEvent*) {
     DrawBevel(painter, rect(), BevelLook::Raised);
 }
 
+// Qt's buttons answer the left button only; the rules hear every press on the cell, whatever
+// the button (the right one cancels a selection), before Qt's own handling.
 void CellPanel::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->button());
+    emit mousePressed(event->button());
+    QAbstractButton::mousePressEvent(event);
+}
+
+// Only the text area clicks: a press on the bevel round it is heard but clicks nothing.
+bool CellPanel::hitButton(const QPoint& pos) const {
+    return label_->geometry().contains(pos);
 }
 
 }  // namespace glossimo

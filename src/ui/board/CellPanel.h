@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
-#include <QWidget>
 
 #include "game/board/BoardCell.h"
 
 namespace glossimo {
 
-class ClickLabel;
+class TextLabel;
 
-// One board cell (Panel<n>): a panel with a raised 1-pixel inner bevel, its face picture
-// (Image<n>) and its text label (Label<n>) over the picture.
-class CellPanel : public QWidget {
+// One board cell (Panel<n>): a button with a raised 1-pixel inner bevel, its face picture
+// (Image<n>) and its text label (Label<n>) over the picture. The picture and the label are
+// parts of the button, not controls of their own: the mouse goes through them to the cell.
+// Its text is the label's; the button's own text() stays empty, so no mnemonic is taken from
+// a word with "&" in it. It takes no focus: the board has it and frames one cell.
+class CellPanel : public QAbstractButton {
     Q_OBJECT
 
   public:
@@ -23,38 +26,35 @@ class CellPanel : public QWidget {
     CellPanel(int number, QWidget* parent);
 
     // Face, text, colour, boldness and visibility; what did not change is left alone.
-    void Show(const BoardCell& cell, const QPixmap& face);
+    void showCell(const BoardCell& cell, const QPixmap& face);
     // The cell as last shown.
-    const BoardCell& ShownCell() const { return shown_; }
+    const BoardCell& shownCell() const { return shown_; }
 
-    // A left click from the keyboard or assistive technology: a press and a click, or
-    // nothing while the cell is hidden.
-    void Press();
     // The board's keyboard frame is on this cell while the board has the focus.
-    void SetKeyboardFrame(bool framed);
-    bool HasKeyboardFrame() const { return framed_; }
+    void setKeyboardFrame(bool framed);
+    bool hasKeyboardFrame() const { return framed_; }
     // The pixels the cell's text inks, antialiasing included, grown by one pixel all round;
     // empty while the cell is hidden.
-    QRegion TextInk() const;
+    QRegion textInk() const;
 
-    QLabel* Picture() const { return picture_; }
-    ClickLabel* TextLabel() const { return label_; }
+    QLabel* picture() const { return picture_; }
+    TextLabel* textLabel() const { return label_; }
 
   signals:
-    // Any mouse press on the cell; a left click on its label.
-    void pressed(Qt::MouseButton button);
-    void clicked();
+    // Any mouse press on the cell, with any button, the bevel included.
+    void mousePressed(Qt::MouseButton button);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
   private:
-    void ShowText(const BoardCell& cell);
-    void TellAssistiveTechnology(const BoardCell& before);
+    void showText(const BoardCell& cell);
+    void tellAssistiveTechnology(const BoardCell& before);
 
     QLabel* picture_;
-    ClickLabel* label_;
+    TextLabel* label_;
     qint64 shownFaceKey_ = -1;
     BoardCell shown_;
     bool framed_ = false;

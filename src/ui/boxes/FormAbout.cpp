@@ -76,7 +76,6 @@ void FormAbout::AddLink(const QString& name, const QRect& rect, const QString& c
     auto* link = new ClickLabel(this);
     look::Place(link, name, rect);
     link->setText(caption);
-    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = LabelFont();
     font.setUnderline(true);
     look::Style(link, font, look::kBlue);

@@ -1,20 +1,15 @@
 #include "ui/panels/ClickLabel.h"
 
-#include <QMouseEvent>
+#include "ui/panels/WrappedText.h"
 
 namespace glossimo {
 
-ClickLabel::ClickLabel(QWidget* parent) : TextLabel(parent) {}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftHeld_ = true;
-    emit pressed(event->button());
+ClickLabel::ClickLabel(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !leftHeld_) return;
-    leftHeld_ = false;
-    if (rect().contains(event->position().toPoint())) emit clicked();
+void ClickLabel::paintEvent(QPaintEvent*) {
+    DrawWrappedText(*this, text(), Qt::AlignLeft);
 }
 
 }  // namespace glossimo

@@ -1,27 +1,20 @@
 #pragma once
 
-#include "ui/panels/TextLabel.h"
+#include <QAbstractButton>
 
 namespace glossimo {
 
-// A wrapped text label that reports every mouse press and, like a button, a left click (press
-// and release over the label).
-class ClickLabel : public TextLabel {
+// A text that works as a link: drawn as a wrapped label from its top-left corner
+// (WrappedText), clicked like a button with the left mouse button. Like the label it looks
+// like, it takes no keyboard focus.
+class ClickLabel : public QAbstractButton {
     Q_OBJECT
 
   public:
     explicit ClickLabel(QWidget* parent);
 
-  signals:
-    void pressed(Qt::MouseButton button);
-    void clicked();
-
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    bool leftHeld_ = false;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace glossimo

@@ -1,7 +1,5 @@
 #include "ui/panels/PanelButton.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,29 +13,17 @@ constexpr int kFocusMarkInset = 3;
 
 }  // namespace
 
-PanelButton::PanelButton(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {
+PanelButton::PanelButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+    setText(caption);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void PanelButton::setText(const QString& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    update();
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
-
-void PanelButton::click() {
-    if (isEnabled()) emit clicked();
-}
-
 void PanelButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawBevel(painter, rect(), lowered_ ? BevelLook::Lowered : BevelLook::Raised);
+    DrawBevel(painter, rect(), isDown() ? BevelLook::Lowered : BevelLook::Raised);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(rect(), Qt::AlignCenter, caption_);
+    painter.drawText(rect(), Qt::AlignCenter, text());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
         const int inset = std::min(kFocusMarkInset, (height() - 2) / 2);
@@ -45,51 +31,23 @@ void PanelButton::paintEvent(QPaintEvent*) {
     }
 }
 
+// Qt's buttons answer the left button only; the panel also goes down under the others, which
+// then click nothing. Releasing one of them while the left button is still held leaves the
+// left button's press, and its click, whole.
 void PanelButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftHeld_ = true;
-    SetLowered(true);
+    if (event->button() == Qt::LeftButton) {
+        QAbstractButton::mousePressEvent(event);
+        return;
+    }
+    setDown(true);
 }
 
 void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
-    SetLowered(false);
-    const bool click = event->button() == Qt::LeftButton && leftHeld_ &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) leftHeld_ = false;
-    if (click) emit clicked();
-}
-
-void PanelButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Space) {
-        QWidget::keyPressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        QAbstractButton::mouseReleaseEvent(event);
         return;
     }
-    if (!event->isAutoRepeat()) spaceHeld_ = true;
-    SetLowered(true);
-}
-
-void PanelButton::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Space) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    if (event->isAutoRepeat() || !spaceHeld_) return;
-    spaceHeld_ = false;
-    SetLowered(false);
-    emit clicked();
-}
-
-void PanelButton::focusOutEvent(QFocusEvent* event) {
-    if (spaceHeld_) {
-        spaceHeld_ = false;
-        SetLowered(false);
-    }
-    QWidget::focusOutEvent(event);
-}
-
-void PanelButton::SetLowered(bool lowered) {
-    if (lowered == lowered_) return;
-    lowered_ = lowered;
-    update();
+    if (!(event->buttons() & Qt::LeftButton)) setDown(false);
 }
 
 }  // namespace glossimo

@@ -1,15 +1,8 @@
 #include "ui/panels/TextLabel.h"
 
-#include <QPainter>
-#include <QTextLayout>
+#include "ui/panels/WrappedText.h"
 
 namespace glossimo {
-
-namespace {
-
-constexpr int kLineAir = 2;
-
-}  // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -17,30 +10,11 @@ TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TextLabel::LayOut(QTextLayout& layout) const {
-    QString lines = text();
-    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout.setText(lines);
-    layout.setFont(font());
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const int pitch = fontMetrics().height() + kLineAir;
-    layout.beginLayout();
-    for (int top = 0;; top += pitch) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width());
-        line.setPosition(QPointF(0, top));
-    }
-    layout.endLayout();
+    LayOutWrappedText(layout, text(), *this, alignment());
 }
 
 void TextLabel::paintEvent(QPaintEvent*) {
-    QTextLayout layout;
-    LayOut(layout);
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, QPointF(0, 0));
+    DrawWrappedText(*this, text(), alignment());
 }
 
 }  // namespace glossimo

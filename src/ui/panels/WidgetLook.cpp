@@ -40,7 +40,7 @@ void SetSurfaceColour(QWidget* widget, const QColor& colour) {
 
 void SetBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -38,8 +38,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // The colour a control draws its own surface in (a combo box's face, an edit's field).
 void SetSurfaceColour(QWidget* widget, const QColor& colour);
 
-// Fills the control with `colour` behind whatever it draws; its children's fields (edit
-// boxes, check marks) keep their own colours.
+// Fills the control with `colour` behind whatever it draws (in its background role: the window
+// colour of a panel, the face of a button); its children's fields (edit boxes, check marks)
+// keep their own colours.
 void SetBackground(QWidget* widget, const QColor& colour);
 
 // Font and text colour in one step, the way most controls of the layouts are styled.

@@ -10,8 +10,8 @@
 #include "ui/background/BoardBackground.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/board/CellPanel.h"
-#include "ui/panels/ClickLabel.h"
 #include "ui/panels/MessageArea.h"
+#include "ui/panels/TextLabel.h"
 
 namespace glossimo::test {
 
@@ -87,7 +87,7 @@ void WindowFixture::Close() {
 }
 
 QLabel* WindowFixture::CellLabel(int index) const {
-    return Controls().board->Cell(index)->TextLabel();
+    return Controls().board->Cell(index)->textLabel();
 }
 
 void WindowFixture::ClickCell(int index) {

@@ -112,7 +112,11 @@ TEST_F(Accessibility, PanelButtonIsPressedThroughItsAction) {
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(Controls().editLevel->text(), "2");
+    // Qt's press shows the button down for a moment before it clicks.
+    EXPECT_TRUE(Controls().btnAdd->isDown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Controls().editLevel->text() == "2"; }))
+        << Controls().editLevel->text().toStdString();
+    EXPECT_FALSE(Controls().btnAdd->isDown());
 }
 
 TEST_F(Accessibility, CellsReadTheirTextKindAndState) {

@@ -35,7 +35,7 @@ class CellLook : public WindowFixture {
     }
 
     QImage Face(int cell) const {
-        return Rgb(Controls().board->Cell(cell)->Picture()->pixmap().toImage());
+        return Rgb(Controls().board->Cell(cell)->picture()->pixmap().toImage());
     }
 
     static QImage Picture(const char* name) { return Rgb(pictures::Load(name)); }

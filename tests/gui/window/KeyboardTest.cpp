@@ -5,8 +5,8 @@
 #include "WindowFixture.h"
 #include "game/Game.h"
 #include "ui/history/HistoryWindow.h"
-#include "ui/panels/ClickLabel.h"
 #include "ui/panels/KeyboardFrame.h"
+#include "ui/panels/TextLabel.h"
 
 namespace glossimo::test {
 namespace {
@@ -120,12 +120,12 @@ TEST_P(FrameAroundText, HidesNoPixelOfTheText) {
     const QRect area = BoardPanel::CellRect(BoardPanel::kTopLeftCell);
     const auto grabCell = [&] { return Board()->grab(area).toImage(); };
     // A colour of neither ring, so that a ring over the text shows.
-    QPalette red = cell->TextLabel()->palette();
+    QPalette red = cell->textLabel()->palette();
     red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    cell->TextLabel()->setPalette(red);
-    cell->TextLabel()->clear();
+    cell->textLabel()->setPalette(red);
+    cell->textLabel()->clear();
     const QImage blank = grabCell();
-    cell->TextLabel()->setText(QString::fromUtf8(GetParam()));
+    cell->textLabel()->setText(QString::fromUtf8(GetParam()));
     const QImage text = grabCell();
     Press(Qt::Key_Up);
     ASSERT_TRUE(Frame()->isVisible());

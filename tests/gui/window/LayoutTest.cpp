@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "WindowFixture.h"
-#include "ui/panels/PanelButton.h"
 
 namespace glossimo::test {
 namespace {
@@ -43,7 +42,6 @@ void PrintTo(const ControlCase& control, std::ostream* out) {
 QString CaptionOf(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* button = qobject_cast<const PanelButton*>(widget)) return button->text();
     if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
     if (auto* list = qobject_cast<const QComboBox*>(widget)) return list->currentText();
     return {};

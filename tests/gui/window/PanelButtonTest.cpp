@@ -24,9 +24,9 @@ class PanelButtonPress : public ::testing::TestWithParam<PressCase> {
 TEST_P(PanelButtonPress, HeldButtonLowersTheBevelAndOnlyTheLeftOneClicks) {
     QSignalSpy clicked(&button, &PanelButton::clicked);
     QTest::mousePress(&button, GetParam().button);
-    EXPECT_TRUE(button.IsLowered());
+    EXPECT_TRUE(button.isDown());
     QTest::mouseRelease(&button, GetParam().button);
-    EXPECT_FALSE(button.IsLowered());
+    EXPECT_FALSE(button.isDown());
     EXPECT_EQ(clicked.count(), GetParam().clicks);
 }
 
@@ -40,15 +40,26 @@ TEST_F(PanelButtonPress, ReleaseOutsideTheButtonIsNoClick) {
     QSignalSpy clicked(&button, &PanelButton::clicked);
     QTest::mousePress(&button, Qt::LeftButton);
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(200, 5));
-    EXPECT_FALSE(button.IsLowered());
+    EXPECT_FALSE(button.isDown());
     EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(PanelButtonPress, AnotherButtonReleasedWhileTheLeftIsHeldLeavesTheLeftClickWhole) {
+    QSignalSpy clicked(&button, &PanelButton::clicked);
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTest::mousePress(&button, Qt::RightButton);
+    QTest::mouseRelease(&button, Qt::RightButton);
+    EXPECT_TRUE(button.isDown());
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_FALSE(button.isDown());
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(PanelButtonPress, DisabledButtonKeepsItsRaisedLookAndGivesNoClick) {
     QSignalSpy clicked(&button, &PanelButton::clicked);
     button.setEnabled(false);
     QTest::mousePress(&button, Qt::LeftButton);
-    EXPECT_FALSE(button.IsLowered());
+    EXPECT_FALSE(button.isDown());
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 0);
 }
@@ -56,10 +67,10 @@ TEST_F(PanelButtonPress, DisabledButtonKeepsItsRaisedLookAndGivesNoClick) {
 TEST_F(PanelButtonPress, SpaceLowersTheBevelWhileHeldAndClicksOnRelease) {
     QSignalSpy clicked(&button, &PanelButton::clicked);
     QTest::keyPress(&button, Qt::Key_Space);
-    EXPECT_TRUE(button.IsLowered());
+    EXPECT_TRUE(button.isDown());
     EXPECT_EQ(clicked.count(), 0);
     QTest::keyRelease(&button, Qt::Key_Space);
-    EXPECT_FALSE(button.IsLowered());
+    EXPECT_FALSE(button.isDown());
     EXPECT_EQ(clicked.count(), 1);
 }
 

@@ -14,8 +14,8 @@
 #include "library/WordLibrary.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/board/CellPanel.h"
-#include "ui/panels/ClickLabel.h"
 #include "ui/panels/MessageArea.h"
+#include "ui/panels/TextLabel.h"
 
 namespace glossimo::test {
 namespace {
@@ -32,14 +32,14 @@ class CellText : public ::testing::Test {
         shown.visible = true;
         shown.bold = true;
         shown.colour = kind == CellRole::Word ? kWordColour : kMeaningColour;
-        cell.Show(shown, QPixmap());
+        cell.showCell(shown, QPixmap());
     }
 
     // The faces that draw the characters from..from+length of the cell's text, as it is laid
     // out for painting.
     QSet<QString> FacesDrawing(int from, int length) const {
         QTextLayout layout;
-        cell.TextLabel()->LayOut(layout);
+        cell.textLabel()->LayOut(layout);
         QSet<QString> faces;
         for (const QGlyphRun& run : layout.glyphRuns(from, length)) {
             faces.insert(run.rawFont().familyName().toLower());
@@ -65,7 +65,7 @@ TEST_F(CellText, LatinLettersComeFromALatinFaceAndChineseFromTheChineseFace) {
     EXPECT_EQ(FacesDrawing(0, 2), chineseFaces) << "mixed and pure Chinese share one face";
 
     Place(latin, CellRole::Word);
-    const QImage drawn = cell.TextLabel()->grab().toImage();
+    const QImage drawn = cell.textLabel()->grab().toImage();
     bool inked = false;
     for (int y = 0; y < drawn.height() && !inked; ++y) {
         for (int x = 0; x < drawn.width() && !inked; ++x) {
@@ -91,7 +91,7 @@ TEST_F(CellText, ShippedWordsAndMeaningsFitTheirCells) {
                                              std::pair{pair.meaning, CellRole::Meaning}}) {
                 Place(text, kind);
                 ++placed;
-                if (!ShowsWholeText(*cell.TextLabel())) {
+                if (!ShowsWholeText(*cell.textLabel())) {
                     cut.push_back(text.toStdString());
                 }
             }

@@ -119,7 +119,7 @@ TEST_F(SettingsFile, UnknownSkinLeavesTheFacesEmptyAndIsSavedAsNone) {
     EXPECT_EQ(Controls().comboBlockStyle->currentIndex(), -1);
     Click(Controls().buttonStart);
     ASSERT_FALSE(VisibleCells().empty());
-    EXPECT_TRUE(Controls().board->Cell(VisibleCells().front())->Picture()->pixmap().isNull());
+    EXPECT_TRUE(Controls().board->Cell(VisibleCells().front())->picture()->pixmap().isNull());
     Close();
     EXPECT_EQ(ReadSettings(*LoadSettingsFile(WorkDir() / kSettingsFileName)).blockSkin, -1);
 }
@@ -131,7 +131,7 @@ TEST_F(SettingsFile, StoredSkinPaintsTheCells) {
     Click(Controls().buttonStart);
     ASSERT_FALSE(VisibleCells().empty());
     const QImage face =
-        Controls().board->Cell(VisibleCells().front())->Picture()->pixmap().toImage();
+        Controls().board->Cell(VisibleCells().front())->picture()->pixmap().toImage();
     EXPECT_EQ(face.convertToFormat(QImage::Format_RGB32),
               pictures::Load("skin-ruby.bmp").convertToFormat(QImage::Format_RGB32));
 }
