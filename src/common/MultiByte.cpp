@@ -25,13 +25,6 @@ std::size_t CharacterWidth(std::string_view text, std::size_t at) {
     return second >= 0x40 ? 2 : 1;
 }
 
-std::size_t FindCharacter(std::string_view text, char ch, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); at += CharacterWidth(text, at)) {
-        if (text[at] == ch) return at;
-    }
-    return std::string_view::npos;
-}
-
 std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes) {
     std::size_t end = 0;
     while (end < text.size()) {

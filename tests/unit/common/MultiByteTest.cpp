@@ -40,14 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, CharacterWidthTest,
                                            WidthCase{"StrayHighByte", "\x80", 1}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(MultiByteTest, FindCharacterSkipsTrailBytesAndFourByteSequences) {
-    const std::string text = kTrailBracket + "a" + kSchwa + "[b]";
-    EXPECT_EQ(FindCharacter(text, '['), 7u);
-    EXPECT_EQ(FindCharacter(text, ']'), 9u);
-    EXPECT_EQ(FindCharacter(text, '0'), std::string_view::npos);  // the digit inside "ə"
-    EXPECT_EQ(FindCharacter(text, '[', 8), std::string_view::npos);
-}
-
 struct CutCase {
     const char* name;
     std::string text;
