@@ -1,4 +1,4 @@
-#include "common/MultiByte.h"
+#include "common/Gb18030Characters.h"
 
 namespace glossimo {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/MultiByte.h"
+#include "common/Gb18030Characters.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 const std::string kSchwa = Utf8ToGb18030("ə");
 const std::string kTrailBracket = Utf8ToGb18030("乕");
 
-TEST(MultiByteTest, SequencesAreWhatWeThinkTheyAre) {
+TEST(Gb18030CharactersTest, SequencesAreWhatWeThinkTheyAre) {
     EXPECT_EQ(kSchwa, "\x81\x30\xAC\x35");
     EXPECT_EQ(kTrailBracket, "\x81\x5B");
 }
