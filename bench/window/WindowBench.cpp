@@ -196,7 +196,8 @@ int ShowUntilFirstPaint(int argc, char** argv, const QString& mode,
         music = std::make_unique<MediaMusicPlayer>();
         auto form = std::make_unique<FormMain>(
             FormMainPorts{{ports.dialogs, *sounds, *speech, *music, ports.clock, ports.random},
-                          ports.links, ports.screens},
+                          ports.links,
+                          ports.screens},
             workDir);
         form->Start();
         auto* firstPaint = new FirstPaintWatch(*form, form.get());

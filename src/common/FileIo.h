@@ -31,7 +31,9 @@ bool IsPresent(const std::filesystem::path& path);
 // failure (full disk, no permission, a crash) leaves the old file whole. False on failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The file's lines as bytes, split as SplitLines splits them; nothing when it cannot be read.
 std::optional<LineList> LoadLines(const std::filesystem::path& path);
+// The lines joined as JoinLines joins them, replacing the file atomically; false on failure.
 bool SaveLines(const std::filesystem::path& path, const LineList& lines);
 
 }  // namespace glossimo

@@ -3,7 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "common/MultiByte.h"
+#include "common/Gb18030Characters.h"
 
 namespace glossimo {
 namespace {

@@ -6,8 +6,9 @@
 
 namespace glossimo {
 
-// An ordered list of text lines, as the word pool, the round pairs, the score book and the
-// settings store hold them.
+// An ordered list of lines as bytes, for the files whose owners work on their bytes line by line
+// at the file edge: the score file, Config.ini (the settings store), History.csv and the data
+// folder's record of what it copied. Text files are read as lines of text instead (TextFile.h).
 using LineList = std::vector<std::string>;
 
 // Splits at CR LF, a lone CR or a lone LF; a break at the very end adds no empty line.

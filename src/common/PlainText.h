@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Helpers on text held as QString, matching what ByteText does for the core's bytes.
+// Helpers on text, which is QString above the file edge: trimming and line breaks as the game's
+// files define them, the same as the byte helpers do at the edge (ByteFields.h, LineList.h).
 namespace glossimo {
 
 // Removes leading and trailing characters up to U+0020 (spaces and control characters), the

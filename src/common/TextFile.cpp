@@ -55,7 +55,7 @@ LineKind KindOf(std::string_view line) {
     return IsValidGb18030(line) ? LineKind::Gbk : LineKind::Undecodable;
 }
 
-// The file's lines with their breaks (CR LF, CR or LF, as SplitLines splits), so that joining
+// The file's lines with their breaks (CR LF, a lone CR or a lone LF), so that joining
 // them gives the bytes back.
 std::vector<std::string_view> RawLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
@@ -77,10 +77,6 @@ QString DecodeLine(std::string_view bytes, bool utf8) {
     return utf8 ? QString::fromUtf8(bytes.data(), std::ssize(bytes)) : DecodeGb18030(bytes);
 }
 
-std::string FromUtf8(std::string_view bytes) {
-    return EncodeGb18030(QString::fromUtf8(bytes.data(), std::ssize(bytes)));
-}
-
 std::string_view WithoutBom(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
     return bytes;
@@ -96,11 +92,11 @@ bool ReadsAsUtf8(LineKind kind, TextEncoding fileEncoding) {
     return kind == LineKind::Utf8 || (kind != LineKind::Gbk && IsUtf8(fileEncoding));
 }
 
-// Decodes the file line by line, as DecodeText describes: `append` gets each line, whether it
-// is read as UTF-8 and whether it is valid in the encoding it is read in; the numbers of the
-// lines in the other encoding and of undecodable ones go to `decoded`.
-template <typename Decoded, typename Append>
-void DecodeLines(std::string_view fileBytes, Decoded& decoded, const Append& append) {
+// Decodes the file line by line, as DecodePlainText describes: `append` gets each line with its
+// break, whether it is read as UTF-8 and whether it is valid in the encoding it is read in; the
+// numbers of the lines in the other encoding and of undecodable ones go to `decoded`.
+template <typename Append>
+void DecodeLines(std::string_view fileBytes, DecodedPlainText& decoded, const Append& append) {
     const bool utf8File = IsUtf8(decoded.encoding);
     const std::vector<std::string_view> lines = RawLines(WithoutBom(fileBytes));
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -127,19 +123,6 @@ TextEncoding DetectEncoding(std::string_view fileBytes) {
     return utf8Lines > gbkLines ? TextEncoding::Utf8 : TextEncoding::Gbk;
 }
 
-DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding) {
-    DecodedText decoded{{}, encoding, {}, {}};
-    decoded.text.reserve(fileBytes.size());
-    DecodeLines(fileBytes, decoded, [&decoded](std::string_view line, bool utf8, bool) {
-        decoded.text += utf8 ? FromUtf8(line) : std::string(line);
-    });
-    return decoded;
-}
-
-DecodedText DecodeText(std::string_view fileBytes) {
-    return DecodeText(fileBytes, DetectEncoding(fileBytes));
-}
-
 DecodedPlainText DecodePlainText(std::string_view fileBytes) {
     DecodedPlainText decoded{{}, DetectEncoding(fileBytes), {}, {}};
     decoded.text.reserve(std::ssize(fileBytes));
@@ -163,32 +146,6 @@ DecodedPlainText DecodePlainText(std::string_view fileBytes) {
     return decoded;
 }
 
-std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding) {
-    return DecodeText(fileBytes, encoding).text;
-}
-
-std::string ToFileBytes(std::string_view coreText, TextEncoding encoding) {
-    const auto readsBack = [coreText](std::string_view bytes) {
-        return ToCoreText(bytes, DetectEncoding(bytes)) == coreText;
-    };
-    if (encoding == TextEncoding::Gbk && readsBack(coreText)) return std::string(coreText);
-    const std::string utf8 = DecodeGb18030(coreText).toUtf8().toStdString();
-    if (encoding == TextEncoding::Utf8 && readsBack(utf8)) return utf8;
-    return std::string(kUtf8Bom) + utf8;
-}
-
-std::optional<TextLines> LoadTextLines(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    const TextEncoding encoding = DetectEncoding(*bytes);
-    return TextLines{SplitLines(ToCoreText(*bytes, encoding)), encoding};
-}
-
-bool SaveTextLines(const std::filesystem::path& path, const LineList& lines,
-                   TextEncoding encoding) {
-    return WriteFileAtomically(path, ToFileBytes(JoinLines(lines), encoding));
-}
-
 TextDocument TextDocument::FromTexts(const QStringList& texts, TextEncoding encoding) {
     TextDocument document{{}, encoding};
     document.lines.reserve(texts.size());
@@ -206,7 +163,7 @@ QStringList TextDocument::Texts() const {
 namespace {
 // The document's lines in a file of the bytes given, decoded as DecodePlainText decodes them.
 TextDocument DecodeDocument(std::string_view fileBytes) {
-    DecodedText judged{{}, DetectEncoding(fileBytes), {}, {}};
+    DecodedPlainText judged{{}, DetectEncoding(fileBytes), {}, {}};
     TextDocument document{{}, judged.encoding};
     DecodeLines(fileBytes, judged, [&document](std::string_view line, bool utf8, bool) {
         const std::string_view bytes = WithoutBreak(line);

@@ -6,14 +6,12 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/LineList.h"
-
-// Text files that may be GBK or UTF-8, read as text and written back in their own encoding
-// (see Gb18030.h for the GBK side).
+// Text files that may be GBK or UTF-8: the file edge where their bytes become QString lines and
+// go back to bytes in the file's own encoding (see Gb18030.h for the GBK side). Line breaks are
+// CR LF, a lone CR or a lone LF when read, and CR LF after every line when written.
 namespace glossimo {
 
 enum class TextEncoding { Gbk, Utf8, Utf8WithBom };
@@ -30,48 +28,17 @@ enum class TextEncoding { Gbk, Utf8, Utf8WithBom };
 TextEncoding DetectEncoding(std::string_view fileBytes);
 
 // A file's text decoded line by line, so that one line in another encoding garbles nothing.
-struct DecodedText {
-    std::string text;  // core text
+// Each line is judged as DetectEncoding judges it, on its own: a UTF-8 line is read as UTF-8
+// and a GBK line as GB18030 (see DecodeGb18030), whatever the file's encoding; a line that
+// fits both, or neither, follows the file. Bytes that the line's encoding cannot read show as
+// U+FFFD (a GBK line's as DecodeGb18030 says). A UTF-8 BOM is dropped; the line breaks stay.
+struct DecodedPlainText {
+    QString text;
     TextEncoding encoding = TextEncoding::Gbk;
     std::vector<int> otherEncodingLines;  // 1-based lines in the other of UTF-8 and GBK
     std::vector<int> undecodableLines;    // 1-based lines that neither encoding reads
 };
-
-// Each line as DetectEncoding judges it on its own: a UTF-8 line is converted, a GBK line kept
-// as it is, whatever the file's encoding; a line that fits both, or neither, follows the file
-// (a UTF-8 file shows a bad byte as U+FFFD, a GBK file keeps it). A UTF-8 BOM is dropped.
-DecodedText DecodeText(std::string_view fileBytes, TextEncoding encoding);
-DecodedText DecodeText(std::string_view fileBytes);  // in the encoding DetectEncoding finds
-
-// DecodeText's reading with the text as QString, for readers that work on text: each line is
-// judged and decoded on its own as DecodeText does (a GBK line as DecodeGb18030 decodes it).
-struct DecodedPlainText {
-    QString text;
-    TextEncoding encoding = TextEncoding::Gbk;
-    std::vector<int> otherEncodingLines;
-    std::vector<int> undecodableLines;
-};
 DecodedPlainText DecodePlainText(std::string_view fileBytes);  // in DetectEncoding's encoding
-
-// The file's bytes as core text: DecodeText's text.
-std::string ToCoreText(std::string_view fileBytes, TextEncoding encoding);
-
-// Core text as the bytes of a file in `encoding`. When those bytes would not read back as the
-// same text (GBK bytes that happen to be valid UTF-8, UTF-8 without BOM that reads as GBK;
-// see DetectEncoding), UTF-8 with a BOM is written instead, which always reads back as written.
-std::string ToFileBytes(std::string_view coreText, TextEncoding encoding);
-
-// The lines of a text file and the encoding they were found in.
-struct TextLines {
-    LineList lines;
-    TextEncoding encoding = TextEncoding::Gbk;
-};
-
-// Nothing when the file cannot be read. Line breaks as SplitLines.
-std::optional<TextLines> LoadTextLines(const std::filesystem::path& path);
-
-// Every line followed by CR LF, in `encoding`, replacing the file atomically; false on failure.
-bool SaveTextLines(const std::filesystem::path& path, const LineList& lines, TextEncoding encoding);
 
 // One line of a text file: its text, and the bytes it was read from, without the line break.
 // A rewrite writes those bytes back as long as they still decode to the text, so a line left

@@ -38,8 +38,8 @@ bool TemporaryLibraryExists(const std::filesystem::path& libFolder);
 // Its catalogue name, "临时词库".
 QString TemporaryLibraryName();
 
-// Writes the lines to Lib/临时词库.ini as GBK (see ToFileBytes), replacing it; false when the
-// write failed.
+// Writes the lines to Lib/临时词库.ini as GBK (see SaveTextDocument), replacing it; false when
+// the write failed.
 bool SaveTemporaryLibrary(const std::filesystem::path& libFolder, const QStringList& lines);
 
 }  // namespace glossimo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/ByteText.h"
+#include "common/ByteFields.h"
 #include "common/FileIo.h"
 #include "common/Gb18030.h"
 #include "common/UnreadableFile.h"

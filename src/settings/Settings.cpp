@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "common/ByteText.h"
+#include "common/ByteFields.h"
 #include "common/FileIo.h"
 #include "common/Gb18030.h"
 #include "settings/SettingsCipher.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/ByteText.h"
+#include "common/ByteFields.h"
 
 namespace glossimo {
 namespace {

@@ -38,9 +38,9 @@ struct FormMainPorts : PlatformPorts {
 //
 // Keys that work anywhere in the window, each doing what its control does: F2 and Ctrl+N
 // the start button, H the hint button, F1 opens the player's guide, Ctrl+H the progress
-// history (as do a click on the record panel and the background menu), Ctrl+Q closes the window. Ctrl+= and Ctrl+-
-// choose the zoom, as a right click on the background does; the window is drawn at the zoom at
-// once, and at start-up at the stored one, or the largest that fits its screen.
+// history (as do a click on the record panel and the background menu), Ctrl+Q closes the window.
+// Ctrl+= and Ctrl+- choose the zoom, as a right click on the background does; the window is drawn
+// at the zoom at once, and at start-up at the stored one, or the largest that fits its screen.
 class FormMain : public QWidget, public GameView {
     Q_OBJECT
 

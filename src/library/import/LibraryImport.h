@@ -37,7 +37,7 @@ struct ImportOutcome {
 };
 
 // Imports the file `source` (see ImportWords) as a new library Lib/<name>.ini in library
-// lines, GBK where every character fits (see ToFileBytes), and appends the name to the
+// lines, GBK where every character fits (see SaveTextDocument), and appends the name to the
 // catalogue. `name` is the wished-for name; empty takes the file's base name.
 // The name is cleaned (see CleanLibraryName) and made free (see Catalogue::FreeName). A file
 // over kImportBytesLimit, over kImportPairsLimit pairs, or no word list at all is refused; a

@@ -10,7 +10,7 @@ namespace glossimo {
 // The pairs of an outside file, whatever its format, recognised from the content: KVTML 2,
 // tab-separated text (with header lines and HTML), CSV (comma or semicolon), library lines
 // "word/meaning", or lists copied from a web page, "give up  放弃" (see FindTextLayout); UTF-16,
-// or GBK and UTF-8 line by line (see DecodeText);
+// or GBK and UTF-8 line by line (see DecodePlainText);
 // the first sheet of an .xlsx or .ods spreadsheet (see PairsFromSheet), or the notes of a
 // flash-card deck package (see ReadDeck), whatever the file's name.
 // A first row naming the columns and the header lines are counted in `headerLines`; blank

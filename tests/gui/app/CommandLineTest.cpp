@@ -1,9 +1,10 @@
-#include "RowName.h"
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "RowName.h"
 #include "ui/board/CellPanel.h"
 
 namespace glossimo {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellPressCase{"MiddleOnTheText", Qt::MiddleButton, {60, 10}, 0},
                       CellPressCase{"LeftOnTheBevel", Qt::LeftButton, {0, 28}, 0},
                       CellPressCase{"RightOnTheBevel", Qt::RightButton, {119, 28}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo

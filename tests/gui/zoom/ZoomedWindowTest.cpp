@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 #include "game/Game.h"
 #include "records/HistoryFile.h"
@@ -114,14 +115,13 @@ TEST_P(ZoomOnScreen, OffersTheStepsThatFitAndPlacesTheWindowWhollyOnTheScreen) {
     }
 
     const QRect outer = Form().frameGeometry();
-    EXPECT_TRUE(Area().contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width()
-                                        << "x" << outer.height();
+    EXPECT_TRUE(Area().contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     // Each edge moves only when it would stick out.
     const bool fitsWhereStored = row.storedAt.x() + outer.width() <= Area().right() + 1;
     EXPECT_EQ(outer.x(), fitsWhereStored ? row.storedAt.x() : Area().right() + 1 - outer.width());
     const bool fitsDownward = row.storedAt.y() + outer.height() <= Area().bottom() + 1;
-    EXPECT_EQ(outer.y(),
-              fitsDownward ? row.storedAt.y() : Area().bottom() + 1 - outer.height());
+    EXPECT_EQ(outer.y(), fitsDownward ? row.storedAt.y() : Area().bottom() + 1 - outer.height());
 }
 
 const ScreenRow kScreens[] = {
@@ -136,8 +136,7 @@ const ScreenRow kScreens[] = {
     {"SmallScreen", {800, 600}, 0, 125, {19, 7}, 100, {100}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, ZoomOnScreen, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomOnScreen, ::testing::ValuesIn(kScreens), RowName());
 
 // A step chosen during a challenge redraws the window at once, larger, with the board, the
 // selection and the panels as they were; going back gives the layout exactly as built.
@@ -233,9 +232,9 @@ TEST_P(HistoryOnScreen, FitsTheScreenAndItsTableFillsItsWidth) {
     const HistoryScreenRow& row = GetParam();
     screens.UseOneScreen(row.screen, row.panel);
     StoreZoomAndPlace(row.zoom, {19, 7});
-    ASSERT_TRUE(AppendHistory(WorkDir() / kHistoryFileName,
-                              {"2026-03-01T19:30:00", "测试词库", false, 2, 2, 36, 1, 0, 100.0,
-                               97.3, true}));
+    ASSERT_TRUE(AppendHistory(
+        WorkDir() / kHistoryFileName,
+        {"2026-03-01T19:30:00", "测试词库", false, 2, 2, 36, 1, 0, 100.0, 97.3, true}));
     Launch();
     ASSERT_EQ(Form().size(), ZoomRect(QRect(QPoint(), kSizeAt100), row.zoom / 100.0).size());
     Click(Controls().StatusPanelLabel(StatusPanel::Record));
@@ -262,8 +261,7 @@ const HistoryScreenRow kHistoryScreens[] = {
     {"Laptop1366x768At125", {1366, 768}, 30, 125},
 };
 
-INSTANTIATE_TEST_SUITE_P(Laptops, HistoryOnScreen, ::testing::ValuesIn(kHistoryScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Laptops, HistoryOnScreen, ::testing::ValuesIn(kHistoryScreens), RowName());
 
 }  // namespace
 }  // namespace glossimo::test

@@ -7,7 +7,8 @@
 
 namespace glossimo::test {
 
-// GBK text as UTF-8, so that logs and expectations read as the player sees them.
+// A file's GBK (GB18030) bytes as UTF-8, so that a test compares what the file holds with the
+// text the player sees.
 std::string Utf8(std::string_view gbk);
 
 // The effects of the game in the order they happened, one short string each, shared by all

@@ -1,9 +1,9 @@
-#include "RowName.h"
 #include "common/FileIo.h"
 
 #include <gtest/gtest.h>
 
 #include "FullDisk.h"
+#include "RowName.h"
 #include "TempFolder.h"
 
 namespace glossimo {

@@ -1,8 +1,8 @@
-#include "RowName.h"
 #include "common/PlainText.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "common/LineList.h"
 
 namespace glossimo {

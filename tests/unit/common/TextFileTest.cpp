@@ -1,10 +1,11 @@
-#include "RowName.h"
 #include "common/TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "TempFolder.h"
 #include "common/Gb18030.h"
+#include "common/PlainText.h"
 
 namespace glossimo {
 namespace {
@@ -46,85 +47,120 @@ INSTANTIATE_TEST_SUITE_P(
                    TextEncoding::Gbk}),
     test::RowName());
 
-TEST(TextFileTest, GbkStaysAsItIsAndUtf8BecomesCoreText) {
-    const std::string gbk = "apple/\xC6\xBB\xB9\xFB";
-    EXPECT_EQ(ToCoreText(gbk, TextEncoding::Gbk), gbk);
-    EXPECT_EQ(ToCoreText("apple/苹果", TextEncoding::Utf8), gbk);
-    EXPECT_EQ(ToCoreText("\xEF\xBB\xBF"
-                         "apple/苹果",
-                         TextEncoding::Utf8WithBom),
-              gbk);
+// One text, whichever encoding the file holds it in; the BOM is no part of it.
+struct SameTextCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+};
+
+class SameTextTest : public test::TempFolderTest,
+                     public ::testing::WithParamInterface<SameTextCase> {};
+
+TEST_P(SameTextTest, EveryEncodingReadsAsTheSameText) {
+    const QString text = QStringLiteral("apple/苹果");
+    const DecodedPlainText decoded = DecodePlainText(GetParam().bytes);
+    EXPECT_EQ(decoded.encoding, GetParam().encoding);
+    EXPECT_EQ(decoded.text, text);
+
+    const std::filesystem::path file = Root() / "lib.ini";
+    WriteBytes(file, GetParam().bytes);
+    const std::optional<TextDocument> document = LoadTextDocument(file);
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->encoding, GetParam().encoding);
+    EXPECT_EQ(document->Texts(), QStringList{text});
 }
 
+INSTANTIATE_TEST_SUITE_P(Files, SameTextTest,
+                         ::testing::Values(SameTextCase{"Gbk", "apple/\xC6\xBB\xB9\xFB",
+                                                        TextEncoding::Gbk},
+                                           SameTextCase{"Utf8", "apple/苹果", TextEncoding::Utf8},
+                                           SameTextCase{"Utf8WithBom",
+                                                        "\xEF\xBB\xBF"
+                                                        "apple/苹果",
+                                                        TextEncoding::Utf8WithBom}),
+                         test::RowName());
+
+// New lines are written in the document's encoding, or, where those bytes would read back as
+// other text, as UTF-8 with a BOM; either way they read back as the same lines.
 struct RoundTripCase {
     const char* name;
-    std::string coreText;
+    QString text;
     TextEncoding encoding;
     std::string fileBytes;
 };
 
-class ToFileBytesTest : public ::testing::TestWithParam<RoundTripCase> {};
+class NewLinesTest : public test::TempFolderTest,
+                     public ::testing::WithParamInterface<RoundTripCase> {};
 
-TEST_P(ToFileBytesTest, WritesWhatReadsBackTheSame) {
-    const std::string bytes = ToFileBytes(GetParam().coreText, GetParam().encoding);
-    EXPECT_EQ(bytes, GetParam().fileBytes);
-    EXPECT_EQ(ToCoreText(bytes, DetectEncoding(bytes)), GetParam().coreText);
+TEST_P(NewLinesTest, WritesWhatReadsBackTheSame) {
+    const std::filesystem::path file = Root() / "lib.ini";
+    const QStringList lines{GetParam().text};
+    ASSERT_TRUE(SaveTextDocument(file, TextDocument::FromTexts(lines, GetParam().encoding)));
+    EXPECT_EQ(ReadBytes(file), GetParam().fileBytes);
+    const std::optional<TextDocument> reread = LoadTextDocument(file);
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(reread->Texts(), lines);
 }
 
+// "酄丂" in GBK (E0 A0 81 40) is valid UTF-8 with a three-byte sequence; "café" in UTF-8
+// (C3 A9 for "é") is valid UTF-8 of two-byte sequences only, which a file without BOM reads as
+// GBK.
 INSTANTIATE_TEST_SUITE_P(
-    Files, ToFileBytesTest,
-    ::testing::Values(RoundTripCase{"GbkStaysGbk", "apple/\xC6\xBB\xB9\xFB", TextEncoding::Gbk,
-                                    "apple/\xC6\xBB\xB9\xFB"},
-                      RoundTripCase{"OutsideGbkStaysGb18030", Utf8ToGb18030("schwa/ə 中"),
-                                    TextEncoding::Gbk, Utf8ToGb18030("schwa/ə 中")},
-                      RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", "\xE0\xA0\x81\x40",
+    Files, NewLinesTest,
+    ::testing::Values(RoundTripCase{"GbkStaysGbk", QStringLiteral("apple/苹果"), TextEncoding::Gbk,
+                                    "apple/\xC6\xBB\xB9\xFB\r\n"},
+                      RoundTripCase{"OutsideGbkStaysGb18030", QStringLiteral("schwa/ə 中"),
+                                    TextEncoding::Gbk, Utf8ToGb18030("schwa/ə 中") + "\r\n"},
+                      RoundTripCase{"GbkThatWouldReadAsUtf8GetsABom", QStringLiteral("酄丂"),
                                     TextEncoding::Gbk,
                                     "\xEF\xBB\xBF"
-                                    "酄丂"},
-                      RoundTripCase{"Utf8StaysUtf8", Utf8ToGb18030("schwa/ə 中"),
-                                    TextEncoding::Utf8, "schwa/ə 中"},
+                                    "酄丂\r\n"},
+                      RoundTripCase{"Utf8StaysUtf8", QStringLiteral("schwa/ə 中"),
+                                    TextEncoding::Utf8, "schwa/ə 中\r\n"},
                       RoundTripCase{"Utf8WithoutChineseWouldReadAsGbkGetsABom",
-                                    Utf8ToGb18030("café"), TextEncoding::Utf8,
+                                    QStringLiteral("café"), TextEncoding::Utf8,
                                     "\xEF\xBB\xBF"
-                                    "café"},
-                      RoundTripCase{"Utf8KeepsItsBom", Utf8ToGb18030("schwa/ə"),
+                                    "café\r\n"},
+                      RoundTripCase{"Utf8KeepsItsBom", QStringLiteral("schwa/ə"),
                                     TextEncoding::Utf8WithBom,
                                     "\xEF\xBB\xBF"
-                                    "schwa/ə"}),
+                                    "schwa/ə\r\n"}),
     test::RowName());
 
-class TextLinesTest : public test::TempFolderTest {};
+class TextDocumentTest : public test::TempFolderTest {};
 
-TEST_F(TextLinesTest, LoadAndSaveKeepTheEncoding) {
+TEST_F(TextDocumentTest, LoadAndSaveKeepTheEncoding) {
     const std::filesystem::path file = Root() / "lib.ini";
     WriteBytes(file,
                "\xEF\xBB\xBF"
                "book/書\nship/ʃɪp");
-    const std::optional<TextLines> text = LoadTextLines(file);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->encoding, TextEncoding::Utf8WithBom);
-    EXPECT_EQ(text->lines, (LineList{Utf8ToGb18030("book/書"), Utf8ToGb18030("ship/ʃɪp")}));
-    ASSERT_TRUE(SaveTextLines(file, text->lines, text->encoding));
+    const std::optional<TextDocument> document = LoadTextDocument(file);
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->encoding, TextEncoding::Utf8WithBom);
+    EXPECT_EQ(document->Texts(),
+              (QStringList{QStringLiteral("book/書"), QStringLiteral("ship/ʃɪp")}));
+    ASSERT_TRUE(SaveTextDocument(file, *document));
     EXPECT_EQ(ReadBytes(file),
               "\xEF\xBB\xBF"
               "book/書\r\nship/ʃɪp\r\n");
-    EXPECT_FALSE(LoadTextLines(Root() / "missing.ini").has_value());
 }
 
 // A UTF-8 file that gained one line with a stray byte: the good lines stay UTF-8 text when the
-// file is read and rewritten; only the stray byte itself is lost.
-TEST_F(TextLinesTest, OneBadLineNeverGarblesTheOthers) {
+// file is read and rewritten, and the stray line keeps its bytes.
+TEST_F(TextDocumentTest, OneBadLineNeverGarblesTheOthers) {
     const std::filesystem::path file = Root() / "missed.ini";
     WriteBytes(file, "schwa/中央元音 ə\r\nbad/\xFF\r\nship/船\r\n");
-    std::optional<TextLines> text = LoadTextLines(file);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->encoding, TextEncoding::Utf8);
-    ASSERT_EQ(text->lines.size(), 3u);
-    EXPECT_EQ(DecodeGb18030(text->lines[0]).toStdString(), "schwa/中央元音 ə");
-    EXPECT_EQ(DecodeGb18030(text->lines[2]).toStdString(), "ship/船");
-    text->lines.push_back(Utf8ToGb18030("new/新"));
-    ASSERT_TRUE(SaveTextLines(file, text->lines, text->encoding));
-    EXPECT_EQ(ReadBytes(file), "schwa/中央元音 ə\r\nbad/\uFFFD\r\nship/船\r\nnew/新\r\n");
+    std::optional<TextDocument> document = LoadTextDocument(file);
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->encoding, TextEncoding::Utf8);
+    ASSERT_EQ(document->lines.size(), 3);
+    EXPECT_EQ(document->lines[0].text, QStringLiteral("schwa/中央元音 ə"));
+    EXPECT_EQ(document->lines[1].text, QStringLiteral("bad/\uFFFD"));
+    EXPECT_EQ(document->lines[2].text, QStringLiteral("ship/船"));
+    document->lines.append(TextLine{QStringLiteral("new/新"), {}});
+    ASSERT_TRUE(SaveTextDocument(file, *document));
+    EXPECT_EQ(ReadBytes(file), "schwa/中央元音 ə\r\nbad/\xFF\r\nship/船\r\nnew/新\r\n");
 }
 
 struct MixedCase {
@@ -136,18 +172,10 @@ struct MixedCase {
     std::vector<int> undecodableLines = {};
 };
 
-class DecodeTextTest : public ::testing::TestWithParam<MixedCase> {};
+class MixedFileTest : public test::TempFolderTest,
+                      public ::testing::WithParamInterface<MixedCase> {};
 
-TEST_P(DecodeTextTest, DecodesEachLineOnItsOwn) {
-    const DecodedText decoded = DecodeText(GetParam().bytes);
-    EXPECT_EQ(decoded.encoding, GetParam().encoding);
-    EXPECT_EQ(DecodeGb18030(decoded.text).toStdString(), GetParam().text);
-    EXPECT_EQ(decoded.otherEncodingLines, GetParam().otherEncodingLines);
-    EXPECT_EQ(decoded.undecodableLines, GetParam().undecodableLines);
-}
-
-// The same reading, held as QString: the same text and the same lines named.
-TEST_P(DecodeTextTest, DecodesToTheSameTextAsQString) {
+TEST_P(MixedFileTest, DecodesEachLineOnItsOwn) {
     const DecodedPlainText decoded = DecodePlainText(GetParam().bytes);
     EXPECT_EQ(decoded.encoding, GetParam().encoding);
     EXPECT_EQ(decoded.text, QString::fromStdString(GetParam().text));
@@ -155,8 +183,18 @@ TEST_P(DecodeTextTest, DecodesToTheSameTextAsQString) {
     EXPECT_EQ(decoded.undecodableLines, GetParam().undecodableLines);
 }
 
+// A document read from the file holds the same lines, each decoded on its own.
+TEST_P(MixedFileTest, LoadsAsADocumentOfTheSameLines) {
+    const std::filesystem::path file = Root() / "lib.ini";
+    WriteBytes(file, GetParam().bytes);
+    const std::optional<TextDocument> document = LoadTextDocument(file);
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->encoding, GetParam().encoding);
+    EXPECT_EQ(document->Texts(), SplitPlainLines(QString::fromStdString(GetParam().text)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Files, DecodeTextTest,
+    Files, MixedFileTest,
     ::testing::Values(MixedCase{"Utf8WithOneGbkLine",
                                 "apple/苹果\nbanana/\xCF\xE3\xBD\xB6\ncherry/樱桃\n",
                                 TextEncoding::Utf8,
@@ -179,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Files are judged one after another: what one file ends with never reaches the next.
 TEST(DetectEncodingOfFiles, ALeadByteEndingOneFileLeavesTheNextAlone) {
     const std::string gbk = "apple/\xC6\xBB\xB9\xFB\r\nsun/\xCC\xAB\xD1\xF4\r\nbanana/香蕉\r\n";
-    const DecodedText before = DecodeText(gbk);
+    const DecodedPlainText before = DecodePlainText(gbk);
     EXPECT_EQ(DetectEncoding("a/\x81"), TextEncoding::Gbk);
-    const DecodedText after = DecodeText(gbk);
+    const DecodedPlainText after = DecodePlainText(gbk);
     EXPECT_EQ(after.encoding, TextEncoding::Gbk);
     EXPECT_EQ(after.text, before.text);
     EXPECT_EQ(after.otherEncodingLines, before.otherEncodingLines);
@@ -263,8 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "apple/苹果\r\nbanana/\xCF\xE3\xBD\xB6\r\ncherry/樱桃\r\n", "new/新"}),
     test::RowName());
 
-TEST(LoadTextOnly, NothingForAMissingFile) {
-    EXPECT_FALSE(LoadTextOnly("/nonexistent/lib.ini").has_value());
+// A missing file, and a file in a missing folder.
+TEST_F(TextDocumentTest, NothingForAMissingFile) {
+    for (const std::filesystem::path& missing :
+         {Root() / "missing.ini", std::filesystem::path("/nonexistent/lib.ini")}) {
+        SCOPED_TRACE(missing);
+        EXPECT_FALSE(LoadTextDocument(missing).has_value());
+        EXPECT_FALSE(LoadTextOnly(missing).has_value());
+    }
 }
 
 }  // namespace

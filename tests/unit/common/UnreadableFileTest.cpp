@@ -1,8 +1,8 @@
-#include "RowName.h"
 #include "common/UnreadableFile.h"
 
 #include <string>
 
+#include "RowName.h"
 #include "TempFolder.h"
 
 namespace glossimo {

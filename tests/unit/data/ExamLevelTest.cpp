@@ -10,7 +10,6 @@
 
 #include "ShippedLib.h"
 #include "WordLists.h"
-#include "common/ByteText.h"
 #include "common/FileIo.h"
 #include "common/LineList.h"
 #include "common/PlainText.h"

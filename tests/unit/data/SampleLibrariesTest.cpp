@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ShippedLib.h"
-#include "common/ByteText.h"
 #include "common/FileIo.h"
 #include "common/Gb18030.h"
 #include "common/LineList.h"
@@ -40,9 +39,10 @@ class SampleLibrariesTest : public ::testing::Test {
         ASSERT_TRUE(catalogue.Reload()) << "no catalogue in " << test::ShippedLibFolder();
         ASSERT_FALSE(catalogue.Names().empty());
         catalogue_ = catalogue.Names();
-        const std::optional<TextLines> file = LoadTextLines(catalogue.File());
+        const std::optional<TextDocument> file = LoadTextDocument(catalogue.File());
         ASSERT_TRUE(file.has_value());
-        catalogueBytes_ = file->lines;
+        for (const TextLine& line : file->lines)
+            catalogueBytes_.push_back(line.bytes.toStdString());
         for (const QString& name : catalogue_) {
             const std::optional<QStringList> lines =
                 LoadWordLibrary(test::ShippedLibFolder(), name);
@@ -55,7 +55,7 @@ class SampleLibrariesTest : public ::testing::Test {
     }
 
     QStringList catalogue_;
-    LineList catalogueBytes_;  // the catalogue's lines as the file holds them
+    std::vector<std::string> catalogueBytes_;  // the catalogue's lines as the file holds them
     std::vector<Library> libraries_;
     std::vector<std::string> withoutFile_;  // catalogue names, readable
 };

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ShippedLib.h"
+#include "TempFolder.h"
 #include "common/FileIo.h"
 #include "common/Gb18030.h"
-#include "common/LineList.h"
 #include "common/TextFile.h"
 #include "library/LibraryFormatter.h"
 
@@ -21,27 +21,33 @@ const QChar kPrimaryStress(0x02C8);
 
 // The sample raw list, "word [IPA] meaning" per line, which the formatting tool turns into a
 // library.
-class SampleRawListTest : public ::testing::Test {
+class SampleRawListTest : public test::TempFolderTest {
   protected:
     void SetUp() override {
         const std::optional<std::string> bytes = ReadFileBytes(test::ShippedRawListFile());
         ASSERT_TRUE(bytes.has_value());
         bytes_ = *bytes;
-        const std::optional<TextLines> text = LoadTextLines(test::ShippedRawListFile());
-        ASSERT_TRUE(text.has_value());
-        ASSERT_FALSE(text->lines.empty());
-        lines_ = text->lines;
-        encoding_ = text->encoding;
+        const std::optional<TextDocument> document = LoadTextDocument(test::ShippedRawListFile());
+        ASSERT_TRUE(document.has_value());
+        ASSERT_FALSE(document->lines.empty());
+        document_ = *document;
+    }
+
+    // The bytes SaveTextDocument writes for the document.
+    std::string Written(const TextDocument& document) const {
+        const std::filesystem::path file = Root() / "raw.ini";
+        EXPECT_TRUE(SaveTextDocument(file, document));
+        return ReadBytes(file);
     }
 
     std::string bytes_;
-    LineList lines_;
-    TextEncoding encoding_ = TextEncoding::Gbk;
+    TextDocument document_;
 };
 
 TEST_F(SampleRawListTest, EveryLineHasABracketedPronunciationInIpa) {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const QString line = DecodeGb18030(lines_[i]);
+    const QStringList lines = document_.Texts();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line.toStdString());
         const qsizetype open = line.indexOf('[');
         const qsizetype close = line.indexOf(']', open + 1);
@@ -59,26 +65,31 @@ TEST_F(SampleRawListTest, EveryLineHasABracketedPronunciationInIpa) {
 }
 
 // Chinese in every line makes the file read as UTF-8 without a BOM; writing its lines back
-// gives the same bytes, so the game can rewrite it without changing it.
+// gives the same bytes, so the game can rewrite it without changing it, whether the lines keep
+// the bytes they were read from or are encoded anew.
 TEST_F(SampleRawListTest, IsUtf8ThatRoundTrips) {
-    EXPECT_EQ(encoding_, TextEncoding::Utf8);
-    EXPECT_EQ(ToFileBytes(JoinLines(lines_), encoding_), bytes_);
+    EXPECT_EQ(document_.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(Written(document_), bytes_);
+    EXPECT_EQ(Written(TextDocument::FromTexts(document_.Texts(), document_.encoding)), bytes_);
 }
 
 // The formatting tool rewrites the file in the encoding it was found in.
 TEST_F(SampleRawListTest, FormatsIntoOnePairPerLineWithThePronunciationGoneStillInUtf8) {
-    LineList formatted;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const QString line = FormatLibraryLine(DecodeGb18030(lines_[i]));
+    TextDocument formatted = document_;
+    for (qsizetype i = 0; i < formatted.lines.size(); ++i) {
+        QString& line = formatted.lines[i].text;
+        line = FormatLibraryLine(line);
         SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line.toStdString());
         EXPECT_TRUE(test::HoldsOnePair(line));
         EXPECT_FALSE(line.contains(u'[') || line.contains(u']'));
-        formatted.push_back(EncodeGb18030(line));
-        EXPECT_TRUE(IsCleanGbk(formatted.back())) << "an IPA sign is left";
+        EXPECT_TRUE(IsCleanGbk(EncodeGb18030(line))) << "an IPA sign is left";
     }
-    const std::string written = ToFileBytes(JoinLines(formatted), encoding_);
+    const std::string written = Written(formatted);
     EXPECT_EQ(DetectEncoding(written), TextEncoding::Utf8);
-    EXPECT_EQ(SplitLines(ToCoreText(written, TextEncoding::Utf8)), formatted);
+    const std::optional<TextDocument> reread = LoadTextDocument(Root() / "raw.ini");
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(reread->encoding, TextEncoding::Utf8);
+    EXPECT_EQ(reread->Texts(), formatted.Texts());
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "RowName.h"
 #include "ShippedLib.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {

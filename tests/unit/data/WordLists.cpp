@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/ByteText.h"
+#include "common/ByteFields.h"
 #include "common/FileIo.h"
 #include "common/LineList.h"
 

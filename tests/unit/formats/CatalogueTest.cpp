@@ -1,9 +1,9 @@
-#include "RowName.h"
 #include "library/Catalogue.h"
 #include "library/ReservedNames.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "TempFolder.h"
 #include "common/Gb18030.h"
 

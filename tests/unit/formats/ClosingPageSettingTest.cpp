@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "settings/Settings.h"
 
 namespace glossimo {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredClosingPageRow{"OffInOtherLetterCase", "closingpage=0", false},
                     StoredClosingPageRow{"OffWithASpaceIsNoOff", "ClosingPage=0 ", true},
                     StoredClosingPageRow{"Empty", "ClosingPage=", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ClosingPageSettingTest, WritesOneLineAfterTheOthersAndChangesItInPlace) {
     SettingsStore store(kNineSettings);

@@ -1,7 +1,8 @@
-#include "RowName.h"
 #include "library/LibraryFormatter.h"
 
 #include <gtest/gtest.h>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {
@@ -58,7 +59,7 @@ QString Repeat(const QString& text, int times) {
     return text.repeated(times);
 }
 
-// "苹" takes two bytes of core text; "ə", which GBK lacks, takes four.
+// "苹" takes two bytes in GB18030; "ə", which GBK lacks, takes four.
 const QString kPing = QStringLiteral("苹");
 const QString kSchwa = QStringLiteral("ə");
 

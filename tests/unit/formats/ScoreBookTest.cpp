@@ -1,8 +1,8 @@
-#include "RowName.h"
 #include "records/ScoreBook.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "TempFolder.h"
 #include "common/Gb18030.h"
 

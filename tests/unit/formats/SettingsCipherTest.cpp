@@ -1,10 +1,11 @@
-#include "RowName.h"
 #include "settings/SettingsCipher.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {

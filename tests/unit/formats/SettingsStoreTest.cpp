@@ -1,7 +1,8 @@
-#include "RowName.h"
 #include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {

@@ -1,8 +1,8 @@
-#include "RowName.h"
 #include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "TempFolder.h"
 #include "settings/SettingsCipher.h"
 

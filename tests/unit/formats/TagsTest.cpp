@@ -1,7 +1,8 @@
-#include "RowName.h"
 #include "records/Tags.h"
 
 #include <gtest/gtest.h>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {

@@ -1,8 +1,8 @@
-#include "RowName.h"
 #include "library/WordLibrary.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "TempFolder.h"
 
 namespace glossimo {

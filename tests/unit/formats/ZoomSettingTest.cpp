@@ -1,8 +1,8 @@
-#include "RowName.h"
 #include "settings/ZoomSetting.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "settings/Settings.h"
 
 namespace glossimo {

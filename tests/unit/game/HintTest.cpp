@@ -38,12 +38,12 @@ TEST_F(HintTest, HighlightsBothCellsAndChargesAnError) {
     Click("word01");
     ports.log.Clear();
     TheGame().HintClicked();
-    EXPECT_EQ(ports.log.All(),
-              (Events{"sound:SndHint", "cell:" + word + ":shown:highlight:selected",
-                      "cell:" + meaning + ":shown:highlight:meaning", "panel:Error:错误:1个",
-                      "panel:Ratio:准确率:50.00%", "panel:Hinter:已提示:1次",
-                      "cell:" + word + ":shown:highlight:word", "info:",
-                      "info:提示：word01 = 意思01"}));
+    EXPECT_EQ(
+        ports.log.All(),
+        (Events{"sound:SndHint", "cell:" + word + ":shown:highlight:selected",
+                "cell:" + meaning + ":shown:highlight:meaning", "panel:Error:错误:1个",
+                "panel:Ratio:准确率:50.00%", "panel:Hinter:已提示:1次",
+                "cell:" + word + ":shown:highlight:word", "info:", "info:提示：word01 = 意思01"}));
 
     ClickPair("word01", "意思01");
     EXPECT_EQ(ports.view.Panel(StatusPanel::Ratio), "准确率:66.67%");

@@ -1,4 +1,3 @@
-#include "RowName.h"
 #include "library/import/LibraryImport.h"
 
 #include <fcntl.h>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "ImportFixture.h"
+#include "RowName.h"
 #include "SheetFiles.h"
 #include "TempFolder.h"
 #include "common/Gb18030.h"
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Status::Imported, "校园词汇 (2)"},
                       RepeatCase{"AnotherMeaning", "campus.csv", "library,图书馆\nteacher,教师\n",
                                  Status::Imported, "campus"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 // A refused file writes nothing at all.
 TEST_F(LibraryImportTest, ARefusedFileWritesNothing) {

@@ -1,9 +1,10 @@
-#include "RowName.h"
 #include "library/import/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nullopt, std::nullopt, 0},
                       LayoutCase{"ChineseFirstNoSpacedLines", "苹果 apple\n梨 pear\n", std::nullopt,
                                  std::nullopt, 0}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(TextLayoutTest, BodyStartsAfterTheHeaderLines) {
     const QString text = QStringLiteral("#separator:tab\r\n#html:true\nword\tmeaning\n");

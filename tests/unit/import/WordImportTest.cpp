@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(WhitespaceLists, ReadableFileTest,
                                                     "give up\t放弃 抛弃\nlook after\t照顾\n",
                                                     {"give up/放弃 抛弃", "look after/照顾"},
                                                     Layout::TabSeparated}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // Lines that nothing splits give no pair, and the report tells how to write them.
 INSTANTIATE_TEST_SUITE_P(NoLayout, ReadableFileTest,
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(NoLayout, ReadableFileTest,
                                                Layout::LibraryLines,
                                                0,
                                                {{1, R::MissingMeaning}, {2, R::MissingMeaning}}}),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // A first row is a header only when both cells name columns, one for each side.
 INSTANTIATE_TEST_SUITE_P(HeaderRows, ReadableFileTest,

@@ -1,4 +1,4 @@
-#include "common/ByteText.h"
+#include "common/ByteFields.h"
 
 #include <charconv>
 

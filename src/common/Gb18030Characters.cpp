@@ -1,4 +1,4 @@
-#include "common/MultiByte.h"
+#include "common/Gb18030Characters.h"
 
 namespace glossimo {
 namespace {
@@ -23,13 +23,6 @@ std::size_t CharacterWidth(std::string_view text, std::size_t at) {
         return 4;
     }
     return second >= 0x40 ? 2 : 1;
-}
-
-std::size_t FindCharacter(std::string_view text, char ch, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); at += CharacterWidth(text, at)) {
-        if (text[at] == ch) return at;
-    }
-    return std::string_view::npos;
 }
 
 std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Text in the core is GBK bytes held in std::string. These helpers work on bytes, never on
+// Helpers on the fields of the files that keep a byte layout of their own, the score file and
+// Config.ini, used on their bytes before any text is decoded. They work on bytes, never on
 // characters: a GBK trail byte is never <= 32, so byte-wise trimming is safe.
 namespace glossimo {
 

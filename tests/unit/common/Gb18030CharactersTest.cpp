@@ -1,8 +1,8 @@
-#include "RowName.h"
-#include "common/MultiByte.h"
+#include "common/Gb18030Characters.h"
 
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "common/Gb18030.h"
 
 namespace glossimo {
@@ -12,7 +12,7 @@ namespace {
 const std::string kSchwa = Utf8ToGb18030("ə");
 const std::string kTrailBracket = Utf8ToGb18030("乕");
 
-TEST(MultiByteTest, SequencesAreWhatWeThinkTheyAre) {
+TEST(Gb18030CharactersTest, SequencesAreWhatWeThinkTheyAre) {
     EXPECT_EQ(kSchwa, "\x81\x30\xAC\x35");
     EXPECT_EQ(kTrailBracket, "\x81\x5B");
 }
@@ -40,14 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, CharacterWidthTest,
                                            WidthCase{"LeadAtTheEnd", "\xD1", 1},
                                            WidthCase{"StrayHighByte", "\x80", 1}),
                          test::RowName());
-
-TEST(MultiByteTest, FindCharacterSkipsTrailBytesAndFourByteSequences) {
-    const std::string text = kTrailBracket + "a" + kSchwa + "[b]";
-    EXPECT_EQ(FindCharacter(text, '['), 7u);
-    EXPECT_EQ(FindCharacter(text, ']'), 9u);
-    EXPECT_EQ(FindCharacter(text, '0'), std::string_view::npos);  // the digit inside "ə"
-    EXPECT_EQ(FindCharacter(text, '[', 8), std::string_view::npos);
-}
 
 struct CutCase {
     const char* name;

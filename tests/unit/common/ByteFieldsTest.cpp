@@ -1,7 +1,8 @@
-#include "RowName.h"
-#include "common/ByteText.h"
+#include "common/ByteFields.h"
 
 #include <gtest/gtest.h>
+
+#include "RowName.h"
 
 namespace glossimo {
 namespace {
