@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Packs this build into a Debian package with CPack, as scripts/package does, and holds it to
 # Debian's rules: lintian reports no error and no warning (its whole report, informational tags
-# and pedantic ones included, is printed), the game lies in /usr/games, and the changelog's
-# newest entry is this release, of the release date the metainfo gives.
+# and pedantic ones included, is printed), the metainfo validates beside the package's desktop
+# entry and icons, the game lies in /usr/games, and the changelog's newest entry is this
+# release, of the release date the metainfo gives.
 # Usage: package_passes_lintian.sh <build dir> <release> <release date, YYYY-MM-DD>
 set -euo pipefail
 
@@ -32,6 +33,11 @@ lintian --fail-on error,warning --display-info --pedantic --display-experimental
 echo "lintian on $(basename "$deb"):"
 cat "$scratch/lintian.txt"
 [ "$status" = 0 ] || fail "lintian found errors or warnings (status $status)"
+
+# The metainfo as installed: its launchable desktop entry and icon are in the package.
+dpkg-deb --extract "$deb" "$scratch/root"
+appstreamcli validate-tree --pedantic --strict --no-net "$scratch/root" ||
+    fail "the installed metainfo does not validate with the package's files"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 grep -qx './usr/games/glossimo' <<<"$contents" || fail "the game is not in /usr/games"
