@@ -4,11 +4,13 @@
 # server and an outside media backend choice. Checks that the player's folder is seeded from the
 # installed data once (a deleted file stays deleted, a newly shipped file arrives) and that
 # SIGTERM and SIGINT close the game in order: settings written, no web page opened.
-# Run under xvfb-run. Usage: install_and_start.sh <build dir> <window caption>
+# Run under xvfb-run.
+# Usage: install_and_start.sh <build dir> <window caption> <the executable's folder in the prefix>
 set -euo pipefail
 
 build=$1
 caption=$2
+games_dir=$3
 
 scratch=$(mktemp -d)
 game_pid=
@@ -61,7 +63,7 @@ wait_for_window() {
 play_and_stop() {
     local signal=$1 first=${2:-} box status
     touch "$scratch/before"
-    "$prefix/bin/glossimo" &
+    "$prefix/$games_dir/glossimo" &
     game_pid=$!
     if [ "$first" = first ]; then
         box=$(wait_for_window '^游戏信息$') || fail "the first start showed no box"
