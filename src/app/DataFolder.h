@@ -15,7 +15,7 @@ inline constexpr std::string_view kSeedRecordName = ".seeded";
 std::filesystem::path PlayerDataFolder();
 
 // The data a new player starts with (Lib, Music, guide): the installed share folder found from
-// the executable's folder (bin/../share/glossimo, so a moved installation still finds it), or
+// the executable's folder (games/../share/glossimo, so a moved installation still finds it), or
 // else, for a build that was never installed, the source tree's data folder. Nothing when
 // neither holds a Lib folder.
 std::optional<std::filesystem::path> ShippedDataFolder(const std::filesystem::path& executableDir);
