@@ -22,10 +22,10 @@
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/GameApplication.h"
-#include "ui/Screens.h"
 #include "ui/WindowTitle.h"
 #include "ui/boxes/MessageBoxes.h"
 #include "ui/links/DesktopLinks.h"
+#include "ui/screen/Screens.h"
 
 namespace {
 

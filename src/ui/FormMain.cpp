@@ -21,7 +21,6 @@
 #include "ui/SetupMirror.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowTimer.h"
-#include "ui/WindowZoom.h"
 #include "ui/accessibility/AccessibleWidgets.h"
 #include "ui/background/BoardBackground.h"
 #include "ui/board/BoardImage.h"
@@ -36,6 +35,7 @@
 #include "ui/panels/MessageArea.h"
 #include "ui/panels/PanelButton.h"
 #include "ui/panels/WidgetLook.h"
+#include "ui/screen/WindowZoom.h"
 
 namespace glossimo {
 

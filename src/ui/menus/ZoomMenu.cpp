@@ -7,7 +7,7 @@
 
 #include "game/Game.h"
 #include "settings/ZoomSetting.h"
-#include "ui/WindowZoom.h"
+#include "ui/screen/WindowZoom.h"
 
 namespace glossimo {
 

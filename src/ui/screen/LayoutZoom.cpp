@@ -1,4 +1,4 @@
-#include "ui/LayoutZoom.h"
+#include "ui/screen/LayoutZoom.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ui/ScreenPlacement.h"
+#include "ui/screen/ScreenPlacement.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "ui/Screens.h"
+#include "ui/screen/Screens.h"
 
 namespace glossimo {
 

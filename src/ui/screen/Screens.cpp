@@ -1,4 +1,4 @@
-#include "ui/Screens.h"
+#include "ui/screen/Screens.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
-#include "ui/WindowZoom.h"
+#include "ui/screen/WindowZoom.h"
 
 #include <QWidget>
 #include <algorithm>
 
 #include "settings/ZoomSetting.h"
-#include "ui/LayoutZoom.h"
-#include "ui/ScreenPlacement.h"
-#include "ui/Screens.h"
+#include "ui/screen/LayoutZoom.h"
+#include "ui/screen/ScreenPlacement.h"
+#include "ui/screen/Screens.h"
 
 namespace glossimo {
 

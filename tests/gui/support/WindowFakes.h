@@ -10,8 +10,8 @@
 #include "game/ports/MusicPlayer.h"
 #include "game/ports/Random.h"
 #include "game/ports/SpeechEngine.h"
-#include "ui/Screens.h"
 #include "ui/links/Links.h"
+#include "ui/screen/Screens.h"
 
 // Stand-ins that the window tests and benchmarks add to the family of fakes in
 // tests/support/fakes (whose dialogs and sounds they use): a speech engine and a music player

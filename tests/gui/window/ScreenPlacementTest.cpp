@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RowName.h"
-#include "ui/ScreenPlacement.h"
+#include "ui/screen/ScreenPlacement.h"
 
 namespace glossimo {
 namespace {

@@ -15,9 +15,9 @@
 #include "game/Game.h"
 #include "records/HistoryFile.h"
 #include "settings/ZoomSetting.h"
-#include "ui/LayoutZoom.h"
 #include "ui/history/HistoryTable.h"
 #include "ui/history/HistoryWindow.h"
+#include "ui/screen/LayoutZoom.h"
 
 namespace glossimo::test {
 namespace {
