@@ -57,7 +57,8 @@ MemoryStore& OpenedMemory(GameContext& game) {
 void OpenMemoryAtStart(GameContext& game) {
     MemoryStore& memory = OpenedMemory(game);
     if (!memory.HasCards()) return;
-    game.AppendMessage(DueTodayText(memory.DueCount(game.ports.clock.UtcEpochMs())));
+    const DueTally due = memory.DueCount(LearnerToday(game));
+    game.AppendMessage(DueTodayText(due.cards, due.forgotten));
 }
 
 void RecordRoundMemory(GameContext& game) {
@@ -91,7 +92,12 @@ void RecordMemoryAtClose(GameContext& game) {
 
 MemorySummary MemoryFigures(const GameContext& game) {
     if (!game.memory.IsOpen()) return MemorySummary{};
-    return game.memory.Summary(game.ports.clock.UtcEpochMs());
+    return game.memory.Summary(LearnerToday(game));
+}
+
+LearnerDay LearnerToday(const GameContext& game) {
+    const Clock& clock = game.ports.clock;
+    return LearnerDay::At(clock.UtcEpochMs(), clock.UtcOffsetMs());
 }
 
 }  // namespace glossimo

@@ -17,6 +17,7 @@ namespace {
 using Opening = MemoryStore::Opening;
 using test::DaysLater;
 using test::kStartMs;
+using test::Moment;
 using test::RatedOutcome;
 
 // A memory of `cards` rated cards at `path`, closed again.
@@ -38,7 +39,7 @@ class MemoryOpening : public test::MemoryFolderTest {
     bool TakesARound(MemoryStore& store) {
         return store.IsWritable() &&
                store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs) &&
-               store.DueCount(DaysLater(2)) >= 1;
+               store.DueCount(Moment(DaysLater(2))).cards >= 1;
     }
 
     std::filesystem::path AsideFile(int n) const {
@@ -80,7 +81,7 @@ TEST_F(MemoryOpening, ACurrentMemoryOpensAsItIs) {
     MakeMemory(DatabasePath(), 3);
     MemoryStore store(DatabasePath());
     EXPECT_EQ(store.Open().opening, Opening::Opened);
-    EXPECT_EQ(store.DueCount(DaysLater(2)), 3);
+    EXPECT_EQ(store.DueCount(Moment(DaysLater(2))).cards, 3);
     EXPECT_TRUE(TakesARound(store));
 }
 
@@ -215,7 +216,7 @@ TEST_F(MemoryOpening, ANewerMemoryIsReadOnly) {
     EXPECT_EQ(store.Open().opening, Opening::NewerSchema);
     EXPECT_TRUE(store.IsOpen());
     EXPECT_FALSE(store.IsWritable());
-    EXPECT_EQ(store.DueCards(DaysLater(2)).size(), 3u);
+    EXPECT_EQ(store.DueCards(Moment(DaysLater(2))).size(), 3u);
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, DaysLater(2)));
 
     test::RawDatabase raw(DatabasePath());
@@ -231,7 +232,7 @@ TEST_F(MemoryOpening, APathUnderAFileCannotBeWritten) {
     EXPECT_EQ(store.Open().opening, Opening::CannotWrite);
     EXPECT_FALSE(store.IsOpen());
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
-    EXPECT_TRUE(store.DueCards(DaysLater(9)).empty());
+    EXPECT_TRUE(store.DueCards(Moment(DaysLater(9))).empty());
     EXPECT_EQ(store.NextDueMs(), std::nullopt);
     EXPECT_EQ(store.LastError(), "Not a directory");
     EXPECT_EQ(ReadBytes(Root() / "玩家"), "a file, not a folder");
@@ -273,7 +274,7 @@ ReadOnlyFinding OpenAsReader(const QString& path) {
     if (store.Open().opening != Opening::CannotWrite) return kWrongOpening;
     if (!store.IsOpen()) return kNotOpen;
     if (store.IsWritable()) return kClaimsWritable;
-    if (store.DueCards(DaysLater(2)).size() != 3) return kDueCardsUnread;
+    if (store.DueCards(Moment(DaysLater(2))).size() != 3) return kDueCardsUnread;
     if (store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, DaysLater(2))) {
         return kRoundAccepted;
     }
