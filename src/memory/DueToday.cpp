@@ -4,7 +4,8 @@ namespace glossimo {
 
 QString DueTodayCondition() {
     return QStringLiteral(
-        "(last_review_ms > ? OR due_ms <= ? OR (due_ms < ? AND last_review_ms < ?))");
+        "(retired = 0 AND"
+        " (last_review_ms > ? OR due_ms <= ? OR (due_ms < ? AND last_review_ms < ?)))");
 }
 
 void BindDueToday(QSqlQuery& query, const LearnerDay& day) {

@@ -7,7 +7,7 @@
 
 // Which cards are due on a learner's day, as SQL over the cards table, shared by every reading
 // that counts or deals them so that the start-up count, the daily review and the memory page
-// agree:
+// agree. A retired card is never due; any other is:
 // - due by the end of the day, unless the card was last rated today: a card forgotten this
 //   morning comes back when its own due time comes, not at once;
 // - due by now, whenever it was rated;

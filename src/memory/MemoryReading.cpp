@@ -66,7 +66,7 @@ std::vector<DueCard> MemoryStore::NearlyDueCards(const LearnerDay& day, int coun
     QSqlQuery query(impl_->database);
     query.setForwardOnly(true);
     // Rated cards only (a card only seen has no due time); the due index gives them in order.
-    query.prepare(kCardColumns + QStringLiteral(" WHERE due_ms IS NOT NULL AND NOT ") +
+    query.prepare(kCardColumns + QStringLiteral(" WHERE retired = 0 AND due_ms IS NOT NULL AND NOT ") +
                   DueTodayCondition() + QStringLiteral(" ORDER BY due_ms, word, meaning LIMIT ?"));
     BindDueToday(query, day);
     query.addBindValue(count);

@@ -127,6 +127,10 @@ class MemoryStore {
     // due time, by word): what fills a review board that the due cards leave part empty.
     std::vector<DueCard> NearlyDueCards(const LearnerDay& day, int count) const;
     DueTally DueCount(const LearnerDay& day) const;
+    // Marks the cards retired: kept with their history, no longer due or dealt (see DueToday.h)
+    // until a library deals them again. False when nothing could be written (LastError says
+    // why); unknown cards are passed over.
+    bool Retire(const std::vector<CardKey>& cards);
     // When the card falls due; nothing for a card unknown or never rated.
     std::optional<long long> DueMsOf(const CardKey& card) const;
     // When the next card falls due; nothing when no card has been rated. Asked when none is due

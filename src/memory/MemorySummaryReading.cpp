@@ -53,7 +53,7 @@ void CountDueDays(QSqlDatabase& database, const LearnerDay& day, MemorySummary& 
     // forgotten today that is not due yet falls in none of them.
     query.prepare(QStringLiteral("SELECT CASE WHEN ") + DueTodayCondition() +
                   QStringLiteral(" THEN 0 ELSE (due_ms - ?) / ? + 1 END, count(*) FROM cards"
-                                 " WHERE (due_ms >= ? AND due_ms < ?) OR ") +
+                                 " WHERE (retired = 0 AND due_ms >= ? AND due_ms < ?) OR ") +
                   DueTodayCondition() + QStringLiteral(" GROUP BY 1"));
     BindDueToday(query, day);
     query.addBindValue(day.endMs);

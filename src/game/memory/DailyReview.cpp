@@ -5,6 +5,7 @@
 #include "game/memory/MemoryTexts.h"
 #include "game/memory/MissedPairs.h"
 #include "game/memory/PlayerMemory.h"
+#include "game/memory/RetiredCards.h"
 #include "library/ReservedNames.h"
 
 namespace glossimo {
@@ -52,13 +53,16 @@ std::optional<ChallengeLines> DailyReviewLines(GameContext& game) {
     const MemoryStore& memory = OpenedMemory(game);
     const LearnerDay today = LearnerToday(game);
     ChallengeLines review;
-    for (const DueCard& due : memory.DueCards(today)) review.lines.push_back(LineOf(due.card));
+    for (const DueCard& due : WithoutRetiredCards(game, memory.DueCards(today))) {
+        review.lines.push_back(LineOf(due.card));
+    }
     if (review.lines.empty()) {
         TellNothingDue(game, memory, today.nowMs);
         return std::nullopt;
     }
     const int due = static_cast<int>(review.lines.size());
-    for (const DueCard& near : memory.NearlyDueCards(today, kPairsPerRound - due)) {
+    const std::vector<DueCard> nearlyDue = memory.NearlyDueCards(today, kPairsPerRound - due);
+    for (const DueCard& near : WithoutRetiredCards(game, nearlyDue)) {
         review.lines.push_back(LineOf(near.card));
     }
     const int added = static_cast<int>(review.lines.size()) - due;

@@ -2,8 +2,9 @@
 
 #include "common/PlainText.h"
 #include "game/memory/DailyReview.h"
-#include "game/setup/LibraryList.h"
 #include "game/memory/MemoryTexts.h"
+#include "game/memory/RetiredCards.h"
+#include "game/setup/LibraryList.h"
 
 namespace glossimo {
 namespace {
@@ -57,7 +58,11 @@ MemoryStore& OpenedMemory(GameContext& game) {
 void OpenMemoryAtStart(GameContext& game) {
     MemoryStore& memory = OpenedMemory(game);
     if (!memory.HasCards()) return;
-    const DueTally due = memory.DueCount(LearnerToday(game));
+    // Cards whose line left its library are retired first, so that the count is what the
+    // daily review will deal.
+    const LearnerDay today = LearnerToday(game);
+    WithoutRetiredCards(game, memory.DueCards(today));
+    const DueTally due = memory.DueCount(today);
     game.AppendMessage(DueTodayText(due.cards, due.forgotten));
 }
 

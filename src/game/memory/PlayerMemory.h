@@ -12,8 +12,9 @@ namespace glossimo {
 // one that cannot be written is told of here, once.
 MemoryStore& OpenedMemory(GameContext& game);
 // After the window's first frame: opens the memory and, once it holds cards, adds to the message
-// area how many are due today, and how many of them were forgotten before today. A first-time
-// player's memory is empty and hears nothing of it.
+// area how many are due today, and how many of them were forgotten before today; due cards whose
+// line left its library are retired first (see RetiredCards). A first-time player's memory is
+// empty and hears nothing of it.
 void OpenMemoryAtStart(GameContext& game);
 // Writes the round's ratings (see RoundMemory), after those of any round the memory refused
 // before (see UnwrittenRounds), and puts the daily review on the catalogue when they are the

@@ -695,6 +695,44 @@ TEST_F(ReviewDealTest, TheReviewReportsWhatWasRememberedAndForgotten) {
     EXPECT_EQ(message.substr(report.size()), "\r\n错词本：新增2对");
 }
 
+// A line changed or removed in its library retires its card: no longer dealt or counted, kept
+// in the memory with its reviews.
+TEST_F(ReviewDealTest, ACardWhoseLineLeftItsLibraryRetires) {
+    const Words cards = PlayClean(18, 1);
+    ASSERT_EQ(cards.size(), 18u);
+    QStringList lines = NumberedLines(18);
+    lines[0] = QStringLiteral("word01/新的意思");
+    lines.removeAt(1);
+    WriteLibrary(kLibrary, lines);
+
+    NewSessionAt(3);
+    const std::string start = ports.view.message;
+    EXPECT_EQ(start.substr(start.rfind('\n') + 1), "今日待复习 16 个");
+    const Words dealt = StartReview();
+    EXPECT_EQ(dealt.size(), 16u);
+    EXPECT_EQ(std::count(dealt.begin(), dealt.end(), "word01"), 0);
+    EXPECT_EQ(std::count(dealt.begin(), dealt.end(), "word02"), 0);
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT group_concat(word) FROM"
+                                      " (SELECT word FROM cards WHERE retired = 1 ORDER BY word)"))
+                  .toString()
+                  .toStdString(),
+              "word01,word02");
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews r JOIN cards c"
+                                      " ON c.id = r.card_id WHERE c.retired = 1"))
+                  .toInt(),
+              2);
+}
+
+// A library that is gone leaves its cards to the review until they are removed.
+TEST_F(ReviewDealTest, TheCardsOfADeletedLibraryAreStillReviewed) {
+    PlayClean(18, 1);
+    std::filesystem::remove(LibFile(QString::fromUtf8(kLibrary)));
+
+    NewSessionAt(3);
+    EXPECT_EQ(StartReview().size(), 18u);
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM cards WHERE retired = 1")).toInt(), 0);
+}
+
 // The learner's day runs from 04:00 to 04:00 local time. Three cards fall due on the second
 // day, at 03:30, 04:30 and 20:00; the start-up count, what the review deals as due and the
 // memory page's first day agree at each hour.

@@ -132,6 +132,34 @@ TEST_F(MemoryOpening, AFailedStepChangesNothing) {
               0u);
 }
 
+// A memory written before cards could retire: its cards and reviews stay, none retired, and
+// they are due as they were.
+TEST_F(MemoryOpening, AMemoryFromBeforeRetiringIsLiftedWithItsCardsLive) {
+    {
+        test::RawDatabase raw(DatabasePath());
+        QSqlDatabase database = raw.Database();
+        const std::vector<SchemaStep> beforeRetiring(MemorySchemaSteps().begin(),
+                                                     MemorySchemaSteps().begin() + 2);
+        ASSERT_TRUE(MigrateSchema(database, beforeRetiring));
+        ASSERT_TRUE(raw.Exec(QStringLiteral(
+            "INSERT INTO cards (word, meaning, state, stability, difficulty, due_ms,"
+            " last_review_ms, reps, library) VALUES ('cat', '猫', 2, 2.3, 5, %1, %2, 1, 'lib')")
+                                 .arg(DaysLater(2))
+                                 .arg(kStartMs)));
+        ASSERT_TRUE(raw.Exec(QStringLiteral(
+            "INSERT INTO reviews (card_id, time_ms, rating, elapsed_days, round)"
+            " VALUES (1, %1, 3, 0, 1)")
+                                 .arg(kStartMs)));
+    }
+    MemoryStore store(DatabasePath());
+    EXPECT_EQ(store.Open().opening, MemoryStore::Opening::Opened);
+    test::RawDatabase raw(DatabasePath());
+    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), MemorySchemaVersion());
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT retired FROM cards WHERE word = 'cat'")).toInt(), 0);
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 1);
+    EXPECT_EQ(store.DueCount(Moment(DaysLater(2))).cards, 1);
+}
+
 // What lies at the memory's path where no memory of ours is.
 struct Unusable {
     const char* name;

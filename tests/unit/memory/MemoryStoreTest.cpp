@@ -239,6 +239,30 @@ TEST_F(MemoryRounds, DueCardsComeLeastRetrievableFirst) {
     EXPECT_EQ(Store().DueCount(Moment(DaysLater(4))).cards, 3);
 }
 
+// A retired card keeps its history and is neither due nor nearly due, until a library deals it
+// again; the daily review's deal (no library) does not bring it back.
+TEST_F(MemoryRounds, ARetiredCardIsDealtNoMoreUntilALibraryDealsItAgain) {
+    ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good),
+                                     RatedOutcome("dog", "狗", Rating::Good)},
+                                    kStartMs));
+    ASSERT_TRUE(Store().Retire({CardKey::Of("cat", "猫"), CardKey::Of("cow", "牛")}));
+    EXPECT_EQ(Raw().Value(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 2);
+    EXPECT_EQ(Store().DueCount(Moment(DaysLater(3))).cards, 1);
+    ASSERT_EQ(Store().DueCards(Moment(DaysLater(3))).size(), 1u);
+    EXPECT_EQ(Store().DueCards(Moment(DaysLater(3)))[0].card, CardKey::Of("dog", "狗"));
+    EXPECT_EQ(Store().NearlyDueCards(Moment(kStartMs), 5).size(), 1u);
+    EXPECT_EQ(Store().Summary(Moment(DaysLater(3))).duePerDay[0], 1);
+
+    ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good, QString())},
+                                    DaysLater(3)));
+    EXPECT_EQ(CardValue("cat", "retired").toInt(), 1);
+    ASSERT_TRUE(Store().RecordRound({SeenOutcome("cat", "猫", "书")}, DaysLater(3)));
+    EXPECT_EQ(CardValue("cat", "retired").toInt(), 0);
+    ASSERT_TRUE(Store().Retire({CardKey::Of("cat", "猫")}));
+    ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Again, "书")}, DaysLater(4)));
+    EXPECT_EQ(CardValue("cat", "retired").toInt(), 0);
+}
+
 TEST_F(MemoryRounds, NextDueIsTheEarliestDueCard) {
     EXPECT_EQ(Store().NextDueMs(), std::nullopt);
     EXPECT_FALSE(Store().HasCards());
