@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -38,7 +39,9 @@ void FillCards(QSqlDatabase& database, std::mt19937& random) {
         insert.addBindValue(QStringLiteral("第%1个词的意思").arg(card));
         insert.addBindValue(days);
         insert.addBindValue(dueMs);
-        insert.addBindValue(dueMs - static_cast<long long>(days * kMsPerDay));
+        // Rated before now: a review after now would make the card due at once.
+        insert.addBindValue(
+            std::min(dueMs - static_cast<long long>(days * kMsPerDay), LargeMemory::kNowMs));
         insert.addBindValue(QStringLiteral("词库%1").arg(card % kLibraries));
         Run(insert);
     }

@@ -1,4 +1,4 @@
-// The memory on a large database: choosing the due cards, writing a round of 18 ratings, and
+// The memory on a large database: choosing today's cards, writing a round of 18 ratings, and
 // opening it (after the first frame, with its structure check), with the file's size per
 // 1,000,000 reviews as a counter.
 #include <benchmark/benchmark.h>
@@ -10,21 +10,24 @@
 namespace glossimo::bench {
 namespace {
 
-// Target: under 20 ms.
-void BM_MemoryDueCards(benchmark::State& state) {
+// Target: under 20 ms. Today's task: the cards due on the learner's day (UTC+8) and the cards
+// nearest to falling due that would fill a board.
+void BM_MemoryTodaysCards(benchmark::State& state) {
     const LargeMemory& memory = LargeMemory::Get();
     MemoryStore store(memory.Path());
     store.Open();
+    const LearnerDay today = LearnerDay::At(LargeMemory::kNowMs, 8 * 3'600'000);
     std::size_t due = 0;
     for (auto _ : state) {
-        const std::vector<DueCard> cards = store.DueCards(LargeMemory::kNowMs);
+        const std::vector<DueCard> cards = store.DueCards(today);
+        const std::vector<DueCard> fill = store.NearlyDueCards(today, 18);
         due = cards.size();
-        if (cards.empty()) state.SkipWithError("nothing due");
+        if (cards.empty() || fill.size() != 18) state.SkipWithError("nothing due");
     }
     state.counters["due_cards"] = static_cast<double>(due);
     state.counters["db_MB_per_1M_reviews"] = memory.BytesPerMillionReviews() / 1e6;
 }
-BENCHMARK(BM_MemoryDueCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTodaysCards)->Unit(benchmark::kMillisecond);
 
 // Target: under 10 ms. Each round rates 18 known cards, every fourth one Again.
 void BM_MemoryRecordRound(benchmark::State& state) {

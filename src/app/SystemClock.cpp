@@ -1,6 +1,7 @@
 #include "app/SystemClock.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "common/Milliseconds.h"
 
@@ -10,6 +11,13 @@ long long MsSinceEpoch() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+std::tm LocalNow() {
+    const std::time_t seconds = static_cast<std::time_t>(MsSinceEpoch() / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
 }  // namespace
 
 long long SystemClock::SteadyMs() const {
@@ -18,9 +26,7 @@ long long SystemClock::SteadyMs() const {
 }
 
 std::string SystemClock::LocalDateTime() const {
-    const std::time_t seconds = static_cast<std::time_t>(MsSinceEpoch() / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = LocalNow();
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     return std::string(text, length);
@@ -32,6 +38,10 @@ long long SystemClock::UtcEpochMs() const {
 
 int SystemClock::UtcMsOfDay() const {
     return static_cast<int>(MsSinceEpoch() % kMsPerDay);
+}
+
+long long SystemClock::UtcOffsetMs() const {
+    return static_cast<long long>(LocalNow().tm_gmtoff) * 1000;
 }
 
 }  // namespace glossimo

@@ -12,6 +12,7 @@ class SystemClock : public Clock {
     int UtcMsOfDay() const override;
     std::string LocalDateTime() const override;
     long long UtcEpochMs() const override;
+    long long UtcOffsetMs() const override;
 };
 
 }  // namespace glossimo

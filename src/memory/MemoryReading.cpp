@@ -4,42 +4,50 @@
 #include <algorithm>
 
 #include "memory/DueTime.h"
+#include "memory/DueToday.h"
 #include "memory/MemoryStoreImpl.h"
 
 namespace glossimo {
 namespace {
-// Which cards are due at a moment bound twice: those due by then, and those last reviewed after
-// it. A review in the future was made with the clock ahead, and the due time worked out from it
-// means nothing once the clock is right, so such a card is due at once. Both columns are
-// indexed.
-const QString kDueAt = QStringLiteral("(due_ms <= ? OR last_review_ms > ?)");
-}  // namespace
+const QString kCardColumns =
+    QStringLiteral("SELECT word, meaning, stability, last_review_ms, library, due_ms FROM cards");
 
-std::vector<DueCard> MemoryStore::DueCards(long long nowMs) const {
-    struct Due {
-        DueCard card;
-        long long dueMs;
-    };
-    if (!IsOpen()) return {};
+struct Due {
+    DueCard card;
+    long long dueMs;
+};
+
+// The rows of a query over kCardColumns, each card's recall worked out at now.
+std::vector<Due> ReadDue(QSqlQuery& query, const FsrsScheduler& scheduler, long long nowMs) {
     std::vector<Due> due;
-    QSqlQuery query(impl_->database);
-    query.setForwardOnly(true);
-    // The indexes find the few due cards among many; their recall is worked out here.
-    query.prepare(
-        QStringLiteral("SELECT word, meaning, stability, last_review_ms, library, due_ms FROM cards"
-                       " WHERE ") +
-        kDueAt);
-    query.addBindValue(nowMs);
-    query.addBindValue(nowMs);
-    if (!query.exec()) return {};
     while (query.next()) {
         const double elapsedDays =
             std::max(0.0, static_cast<double>(nowMs - query.value(3).toLongLong()) / kMsPerDay);
         due.push_back({{{query.value(0).toString(), query.value(1).toString()},
-                        impl_->scheduler.Retrievability(query.value(2).toDouble(), elapsedDays),
+                        scheduler.Retrievability(query.value(2).toDouble(), elapsedDays),
                         query.value(4).toString()},
                        query.value(5).toLongLong()});
     }
+    return due;
+}
+
+std::vector<DueCard> CardsOf(std::vector<Due>& due) {
+    std::vector<DueCard> cards;
+    cards.reserve(due.size());
+    for (Due& card : due) cards.push_back(std::move(card.card));
+    return cards;
+}
+}  // namespace
+
+std::vector<DueCard> MemoryStore::DueCards(const LearnerDay& day) const {
+    if (!IsOpen()) return {};
+    QSqlQuery query(impl_->database);
+    query.setForwardOnly(true);
+    // The indexes find the few due cards among many; their recall is worked out here.
+    query.prepare(kCardColumns + QStringLiteral(" WHERE ") + DueTodayCondition());
+    BindDueToday(query, day);
+    if (!query.exec()) return {};
+    std::vector<Due> due = ReadDue(query, impl_->scheduler, day.nowMs);
     // Equal recall (cards rated together with the same memory): the longest due first, then
     // by word, so that the order never depends on the database's.
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
@@ -50,19 +58,46 @@ std::vector<DueCard> MemoryStore::DueCards(long long nowMs) const {
         return std::tie(a.card.card.word, a.card.card.meaning) <
                std::tie(b.card.card.word, b.card.card.meaning);
     });
-    std::vector<DueCard> cards;
-    cards.reserve(due.size());
-    for (Due& card : due) cards.push_back(std::move(card.card));
-    return cards;
+    return CardsOf(due);
 }
 
-int MemoryStore::DueCount(long long nowMs) const {
-    if (!IsOpen()) return 0;
+std::vector<DueCard> MemoryStore::NearlyDueCards(const LearnerDay& day, int count) const {
+    if (!IsOpen() || count <= 0) return {};
     QSqlQuery query(impl_->database);
-    query.prepare(QStringLiteral("SELECT count(*) FROM cards WHERE ") + kDueAt);
-    query.addBindValue(nowMs);
-    query.addBindValue(nowMs);
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+    query.setForwardOnly(true);
+    // Rated cards only (a card only seen has no due time); the due index gives them in order.
+    query.prepare(kCardColumns +
+                  QStringLiteral(" WHERE retired = 0 AND due_ms IS NOT NULL AND NOT ") +
+                  DueTodayCondition() + QStringLiteral(" ORDER BY due_ms, word, meaning LIMIT ?"));
+    BindDueToday(query, day);
+    query.addBindValue(count);
+    if (!query.exec()) return {};
+    std::vector<Due> due = ReadDue(query, impl_->scheduler, day.nowMs);
+    return CardsOf(due);
+}
+
+DueTally MemoryStore::DueCount(const LearnerDay& day) const {
+    if (!IsOpen()) return {};
+    QSqlQuery query(impl_->database);
+    query.prepare(
+        QStringLiteral("SELECT count(*), coalesce(sum(state = ? AND last_review_ms < ?), 0)"
+                       " FROM cards WHERE ") +
+        DueTodayCondition());
+    query.addBindValue(static_cast<int>(CardState::Learning));
+    query.addBindValue(day.startMs);
+    BindDueToday(query, day);
+    if (!query.exec() || !query.next()) return {};
+    return {query.value(0).toInt(), query.value(1).toInt()};
+}
+
+std::optional<long long> MemoryStore::DueMsOf(const CardKey& card) const {
+    if (!IsOpen()) return std::nullopt;
+    QSqlQuery query(impl_->database);
+    query.prepare(QStringLiteral("SELECT due_ms FROM cards WHERE word = ? AND meaning = ?"));
+    query.addBindValue(card.word);
+    query.addBindValue(card.meaning);
+    if (!query.exec() || !query.next() || query.value(0).isNull()) return std::nullopt;
+    return query.value(0).toLongLong();
 }
 
 std::optional<long long> MemoryStore::NextDueMs() const {

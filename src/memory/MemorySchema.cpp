@@ -39,6 +39,11 @@ const std::vector<SchemaStep> kSteps = {
         // few such cards without reading them all.
         QStringLiteral("CREATE INDEX cards_by_last_review ON cards (last_review_ms)"),
     },
+    {
+        // A card whose line left its library (a changed meaning, a removed line) is kept with
+        // its history and dealt no more, until a library deals it again.
+        QStringLiteral("ALTER TABLE cards ADD COLUMN retired INTEGER NOT NULL DEFAULT 0"),
+    },
 };
 
 bool Exec(QSqlDatabase& database, const QString& statement) {

@@ -1,5 +1,6 @@
 #include "memory/MemoryStore.h"
 
+#include <QSqlQuery>
 #include <QUuid>
 
 #include "memory/MemoryStoreImpl.h"
@@ -41,6 +42,29 @@ bool MemoryStore::RecordRound(const std::vector<RoundOutcome>& outcomes, long lo
     const QSqlError error = WriteRound(impl_->database, impl_->scheduler, outcomes, nowMs);
     impl_->lastError = error.isValid() ? ReasonOf(error) : QString();
     return !error.isValid();
+}
+
+bool MemoryStore::Retire(const std::vector<CardKey>& cards) {
+    if (!IsWritable()) return false;
+    QSqlDatabase& database = impl_->database;
+    QSqlQuery query(database);
+    bool done = database.transaction() &&
+                query.prepare(
+                    QStringLiteral("UPDATE cards SET retired = 1 WHERE word = ? AND meaning = ?"));
+    for (const CardKey& card : cards) {
+        if (!done) break;
+        query.addBindValue(card.word);
+        query.addBindValue(card.meaning);
+        done = query.exec();
+    }
+    if (done && database.commit()) {
+        impl_->lastError.clear();
+        return true;
+    }
+    const QSqlError error = query.lastError().isValid() ? query.lastError() : database.lastError();
+    database.rollback();
+    impl_->lastError = ReasonOf(error);
+    return false;
 }
 
 QString ReasonOf(const QSqlError& error) {

@@ -7,6 +7,7 @@
 
 #include "memory/CardKey.h"
 #include "memory/Fsrs.h"
+#include "memory/LearnerDay.h"
 
 // The game's memory of every card: one SQLite database (Qt SQL's QSQLITE driver) in the
 // player's folder, with a table of cards and a log of every rating. Times are UTC milliseconds
@@ -51,9 +52,10 @@ struct MemorySummary {
         int mastered = 0;
     };
     std::vector<LibraryShare> libraries;  // by name
-    // 30 entries. Days are spans of 24 hours from the moment asked about, not calendar days:
-    // day 0 holds the cards due before now + 24 h, the overdue ones and those last reviewed
-    // after now included (see DueCards); day i those due in [now + i days, now + i + 1 days).
+    // 30 entries, one per learner's day (see LearnerDay): day 0 holds the cards due today, as
+    // DueCards deals them and DueCount counts them; day i those due on the i-th day after,
+    // in [end of today + (i - 1) days, end of today + i days). A card forgotten today that
+    // comes back later today is in none until it is due, as it is in no count.
     std::vector<int> duePerDay;
     // Measured retention, reviewsRecalled / reviewsRated against the desired 0.9: ratings of
     // cards rated at or after the due time they had then (first ratings and early ones, such as
@@ -61,6 +63,13 @@ struct MemorySummary {
     int reviewsRated = 0;
     // ... and of those, the ones not rated Again.
     int reviewsRecalled = 0;
+};
+
+// The cards due today, and among them those forgotten on an earlier day: last rated Again
+// before today began.
+struct DueTally {
+    int cards = 0;
+    int forgotten = 0;
 };
 
 // A store is used on one thread, the one that opens it: Qt SQL's connections belong to it.
@@ -110,17 +119,26 @@ class MemoryStore {
     // program's lock is waited for a tenth of a second at most.
     bool RecordRound(const std::vector<RoundOutcome>& outcomes, long long nowMs);
 
-    // Cards due at `nowMs` (due time <= nowMs, or last reviewed after nowMs: rated while the
-    // clock was ahead), the least retrievable first; equal ones the longest due first, then by
-    // word. A review in the future counts as made just now: its card's recall is certain.
-    std::vector<DueCard> DueCards(long long nowMs) const;
-    int DueCount(long long nowMs) const;
+    // Cards due on the learner's day (see DueToday.h), the least retrievable at its now first;
+    // equal ones the longest due first, then by word. A review in the future counts as made
+    // just now: its card's recall is certain.
+    std::vector<DueCard> DueCards(const LearnerDay& day) const;
+    // Up to `count` rated cards not due that day, the nearest to falling due first (at an equal
+    // due time, by word): what fills a review board that the due cards leave part empty.
+    std::vector<DueCard> NearlyDueCards(const LearnerDay& day, int count) const;
+    DueTally DueCount(const LearnerDay& day) const;
+    // Marks the cards retired: kept with their history, no longer due or dealt (see DueToday.h)
+    // until a library deals them again. False when nothing could be written (LastError says
+    // why); unknown cards are passed over.
+    bool Retire(const std::vector<CardKey>& cards);
+    // When the card falls due; nothing for a card unknown or never rated.
+    std::optional<long long> DueMsOf(const CardKey& card) const;
     // When the next card falls due; nothing when no card has been rated. Asked when none is due
     // now, so no card's last review lies in the future then.
     std::optional<long long> NextDueMs() const;
     bool HasCards() const;
 
-    MemorySummary Summary(long long nowMs) const;
+    MemorySummary Summary(const LearnerDay& day) const;
 
   private:
     struct Impl;

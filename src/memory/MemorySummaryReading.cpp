@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "memory/DueTime.h"
+#include "memory/DueToday.h"
 #include "memory/MemoryStoreImpl.h"
 
 namespace glossimo {
@@ -45,19 +46,21 @@ void CountLibraries(QSqlDatabase& database, MemorySummary& summary) {
     }
 }
 
-void CountDueDays(QSqlDatabase& database, long long nowMs, MemorySummary& summary) {
+void CountDueDays(QSqlDatabase& database, const LearnerDay& day, MemorySummary& summary) {
     summary.duePerDay.assign(kDaysAhead, 0);
     QSqlQuery query(database);
-    // Day 0 holds everything overdue as well, and the cards last reviewed after now, which are
-    // due now.
-    query.prepare(QStringLiteral(
-        "SELECT CASE WHEN last_review_ms > ? THEN 0 ELSE max(0, (due_ms - ?) / ?) END, count(*)"
-        " FROM cards WHERE due_ms < ? OR last_review_ms > ? GROUP BY 1"));
-    query.addBindValue(nowMs);
-    query.addBindValue(nowMs);
+    // Day 0 is what DueCount counts; the other days begin where today ends, so a card
+    // forgotten today that is not due yet falls in none of them.
+    query.prepare(QStringLiteral("SELECT CASE WHEN ") + DueTodayCondition() +
+                  QStringLiteral(" THEN 0 ELSE (due_ms - ?) / ? + 1 END, count(*) FROM cards"
+                                 " WHERE (retired = 0 AND due_ms >= ? AND due_ms < ?) OR ") +
+                  DueTodayCondition() + QStringLiteral(" GROUP BY 1"));
+    BindDueToday(query, day);
+    query.addBindValue(day.endMs);
     query.addBindValue(kMsPerDay);
-    query.addBindValue(nowMs + kDaysAhead * kMsPerDay);
-    query.addBindValue(nowMs);
+    query.addBindValue(day.endMs);
+    query.addBindValue(day.endMs + (kDaysAhead - 1) * kMsPerDay);
+    BindDueToday(query, day);
     if (!query.exec()) return;
     while (query.next()) summary.duePerDay[query.value(0).toInt()] += query.value(1).toInt();
 }
@@ -74,13 +77,13 @@ void CountRetention(QSqlDatabase& database, MemorySummary& summary) {
 }
 }  // namespace
 
-MemorySummary MemoryStore::Summary(long long nowMs) const {
+MemorySummary MemoryStore::Summary(const LearnerDay& day) const {
     MemorySummary summary;
     summary.duePerDay.assign(kDaysAhead, 0);
     if (!IsOpen()) return summary;
     CountStates(impl_->database, summary);
     CountLibraries(impl_->database, summary);
-    CountDueDays(impl_->database, nowMs, summary);
+    CountDueDays(impl_->database, day, summary);
     CountRetention(impl_->database, summary);
     return summary;
 }

@@ -40,9 +40,10 @@ class RoundStatements {
             update_.prepare(QStringLiteral(
                 "UPDATE cards SET state = ?, stability = ?, difficulty = ?, due_ms = ?,"
                 " last_review_ms = ?, reps = ?, lapses = ?, library = coalesce(nullif(?, ''), "
-                "library)"
+                "library), retired = retired AND coalesce(?, '') = ''"
                 " WHERE id = ?")) &&
-            setLibrary_.prepare(QStringLiteral("UPDATE cards SET library = ? WHERE id = ?")) &&
+            setLibrary_.prepare(
+                QStringLiteral("UPDATE cards SET library = ?, retired = 0 WHERE id = ?")) &&
             review_.prepare(
                 QStringLiteral("INSERT INTO reviews (card_id, time_ms, rating, elapsed_days, round,"
                                " scheduled_due_ms) VALUES (?, ?, ?, ?, ?, ?)"));
@@ -89,9 +90,11 @@ class RoundStatements {
         return true;
     }
 
-    // An empty library keeps the card's own.
+    // An empty library keeps the card's own; a library that deals the card holds its line, so
+    // a retired card comes back.
     bool Update(const StoredCard& card, const QString& library) {
         BindMemory(update_, card);
+        update_.addBindValue(library);
         update_.addBindValue(library);
         update_.addBindValue(card.id);
         return update_.exec();

@@ -106,7 +106,8 @@ if [ "$catalogue" != $'记忆练习\r\n今日复习\r\n错词本\r' ]; then
 fi
 
 # Session two, a day later on the wall clock: 今日复习 (the catalogue's second line) deals the
-# two missed cards, due after 0.212 days; the others are due after two.
+# two missed cards, due after 0.212 days, and fills the board with the 16 others, due after two,
+# the nearest to falling due: 18 different words, none twice.
 "$write_settings" "$folder/Config.ini" 1
 DONT_FAKE_MONOTONIC=1 faketime -f +1d "$game" &
 game_pid=$!
@@ -114,12 +115,17 @@ main_window
 sleep 1
 start_challenge
 read_dealt_board || true
-due=$(printf '%s\n' "${dealt[@]}" | sort -u | tr '\n' ' ')
-expected=$(printf '%s\n' "$first" "$second" | sort -u | tr '\n' ' ')
-echo "the daily review dealt: $due"
-if [ ${#dealt[@]} -ne 18 ] || [ "$due" != "$expected" ]; then
-    echo "expected the review to deal 18 copies of $expected" >&2
+echo "the daily review dealt: ${dealt[*]}"
+distinct=$(printf '%s\n' "${dealt[@]}" | sort -u | wc -l)
+if [ ${#dealt[@]} -ne 18 ] || [ "$distinct" -ne 18 ]; then
+    echo "expected 18 different words, read ${#dealt[@]} of which $distinct different" >&2
     exit 1
 fi
+for missed in "$first" "$second"; do
+    if [ -z "${word_at[$missed]:-}" ]; then
+        echo "the missed word $missed is not on the review's board" >&2
+        exit 1
+    fi
+done
 close_main_window
 wait_game_end

@@ -46,7 +46,7 @@ int AwayFromLookAlikes(const GameContext& game, int drawn) {
 
 // Takes one line, at random or, for a pool dealt in order, the first while the pool shrinks,
 // kept away from look-alikes; false when the draw is over. A line that cannot be dealt leaves
-// the pool.
+// the pool, and so does every line of a pool dealt each line once.
 bool DrawOneLine(GameContext& game, bool shrinking) {
     QStringList& pool = game.wordPool;
     const bool inOrder = game.state.dealInOrder && shrinking;
@@ -55,8 +55,24 @@ bool DrawOneLine(GameContext& game, bool shrinking) {
     const int drawn = shrinking ? AwayFromLookAlikes(game, picked) : picked;
     const bool dealable = IsDealable(pool[drawn]);
     if (dealable) game.roundPairs.push_back(pool[drawn]);
-    if (!dealable || (shrinking && pool.size() >= 2)) pool.removeAt(drawn);
+    if (!dealable || game.state.dealsEachOnce || (shrinking && pool.size() >= 2)) {
+        pool.removeAt(drawn);
+    }
     return game.roundPairs.size() < kPairsPerRound && !pool.empty();
+}
+
+// A full board, or the smaller one of a pool dealt each line once.
+bool CanDeal(const GameContext& game) {
+    const qsizetype dealt = game.roundPairs.size();
+    return dealt == kPairsPerRound || (game.state.dealsEachOnce && dealt > 0);
+}
+
+// The blocks a smaller board leaves empty stay hidden, as after a removal.
+void HideFreeCells(GameContext& game) {
+    if (game.roundPairs.size() >= kPairsPerRound) return;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (game.state.cellTexts[cell].isEmpty()) game.board.Hide(cell);
+    }
 }
 
 bool BoldFor(const GameContext& game, CellRole kind) {
@@ -86,9 +102,25 @@ int FreshLevels(int poolSize) {
     return poolSize / kPairsPerRound;
 }
 
+int RoundSize(const GameContext& game) {
+    return static_cast<int>(game.roundPairs.size());
+}
+
+bool PoolSpent(const GameContext& game) {
+    return game.state.dealsEachOnce &&
+           std::none_of(game.wordPool.begin(), game.wordPool.end(), IsDealable);
+}
+
+int PairsToDeal(const GameContext& game, int levels) {
+    const int full = levels * kPairsPerRound;
+    if (!game.state.dealsEachOnce) return full;
+    const auto dealable = std::count_if(game.wordPool.begin(), game.wordPool.end(), IsDealable);
+    return std::min(full, static_cast<int>(dealable));
+}
+
 void DrawRoundPairs(GameContext& game) {
     if (game.wordPool.empty()) return;
-    const bool shrinking = game.wordPool.size() >= kPairsPerRound;
+    const bool shrinking = game.wordPool.size() >= kPairsPerRound || game.state.dealsEachOnce;
     game.roundPairs.clear();
     SeedFromClock(game);
     while (DrawOneLine(game, shrinking)) {
@@ -113,12 +145,13 @@ void DealRound(GameContext& game) {
     state.cellTexts.fill(QString());
     if (game.wordPool.empty()) return;
     DrawRoundPairs(game);
-    if (game.roundPairs.size() < kPairsPerRound) return;
+    if (!CanDeal(game)) return;
     state.roundMatched = 0;
     state.selectedText.clear();
     state.roundMemory.Dealt(game.roundPairs);
     PlaceRoundTexts(game);
     game.board.ShowAll(true);
+    HideFreeCells(game);
     game.ports.view.RoundDealt();
     game.Play(SoundSlot::Button);
     state.roundStartMs = game.ports.clock.SteadyMs();

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "game/board/Dealing.h"
 #include "game/board/PairTest.h"
 #include "game/challenge/RoundEnd.h"
 #include "game/challenge/StatusPanels.h"
@@ -87,7 +88,7 @@ void Match(GameContext& game, const WordPair& matched, CellPair cells) {
     ++state.roundMatched;
     AddScore(game, 1);
     ShowAccuracy(game);
-    if (state.roundMatched == kPairsPerRound) EndRound(game);
+    if (state.roundMatched == RoundSize(game)) EndRound(game);
 }
 
 void SecondClick(GameContext& game, int index) {

@@ -34,7 +34,7 @@ void QuitChallenge(GameContext& game) {
 
 void ResetCounters(GameContext& game) {
     GameState& state = game.state;
-    state.targetPairs = game.setup.levelCount * kPairsPerRound;
+    state.targetPairs = PairsToDeal(game, game.setup.levelCount);
     state.elapsedTime = 0;
     state.roundStartMs.reset();
     state.errorCount = 0;
@@ -49,33 +49,48 @@ void ResetCounters(GameContext& game) {
 }
 
 // A level beyond the library's fresh ones repeats lines, down to one pair dealt 18 times: the
-// player hears of it before playing, and the deal stays as it is.
+// player hears of it before playing, and the deal stays as it is. A pool dealt each line once
+// repeats none.
 void WarnOfRepeatedLevels(GameContext& game) {
+    if (game.state.dealsEachOnce) return;
     const int fresh = FreshLevels(game.state.librarySize);
     if (game.setup.levelCount > fresh) game.AppendMessage(FreshLevelsText(fresh));
 }
 
 // The library's lines; nothing, once the player has been told why, when there are none to play.
-std::optional<QStringList> LibraryLines(GameContext& game, const QString& library) {
+std::optional<ChallengeLines> LibraryLines(GameContext& game, const QString& library) {
     if (PlaysDailyReview(game)) return DailyReviewLines(game);
     std::optional<QStringList> lines = LoadWordLibrary(game.LibraryFolder(), library);
-    if (!lines) game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
-    return lines;
+    if (!lines) {
+        game.ports.dialogs.ErrorBox(Texts().libraryNotFound);
+        return std::nullopt;
+    }
+    return ChallengeLines{std::move(*lines), QString()};
+}
+
+// The daily review and the missed-words library are reviews: each pair comes once, however
+// many times the missed-words file holds it.
+void TakePool(GameContext& game, QStringList lines) {
+    GameState& state = game.state;
+    state.dealInOrder = PlaysDailyReview(game);
+    state.dealsEachOnce = state.dealInOrder || PlaysMissedWords(game);
+    if (state.dealsEachOnce) lines.removeDuplicates();
+    game.wordPool = std::move(lines);
 }
 
 void StartChallenge(GameContext& game) {
     const QString library = game.setup.LibraryText();
     if (TrimPlain(library).isEmpty()) return;
-    std::optional<QStringList> lines = LibraryLines(game, library);
+    std::optional<ChallengeLines> lines = LibraryLines(game, library);
     if (!lines) return;
-    game.wordPool = std::move(*lines);
-    game.state.dealInOrder = PlaysDailyReview(game);
+    TakePool(game, std::move(lines->lines));
     game.state.librarySize = static_cast<int>(game.wordPool.size());
     ResetCounters(game);
     game.setup.hintEnabled = game.setup.mode == Mode::Study;
     game.ShowSetup();
     DealRound(game);
     game.ShowInfo(LibrarySizeText(library, game.state.librarySize));
+    if (!lines->note.isEmpty()) game.AppendMessage(lines->note);
     WarnOfRepeatedLevels(game);
     game.state.running = true;
     game.ports.view.ShowPanel(StatusPanel::TimeUse, QString());

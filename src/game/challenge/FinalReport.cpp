@@ -1,9 +1,9 @@
 #include "game/challenge/FinalReport.h"
 
-#include <algorithm>
-
 #include "game/challenge/Statistics.h"
 #include "game/challenge/StatusPanels.h"
+#include "game/memory/DailyReview.h"
+#include "game/memory/MissedPairs.h"
 #include "game/texts/Messages.h"
 
 namespace glossimo {
@@ -19,7 +19,7 @@ FinalFigures Figures(const GameState& state) {
     return FinalFigures{
         .librarySize = state.librarySize,
         .wordsTested = state.targetPairs,
-        .rightFirstTime = std::max(state.targetPairs - state.errorCount, 0),
+        .rightFirstTime = FirstTryMatches(state),
         .vocabularyEstimate = VocabularyEstimate(
             ChallengeAccuracy(state.targetPairs, state.errorCount), state.librarySize),
     };
@@ -47,7 +47,10 @@ void ShowFinalResults(GameContext& game) {
     game.ports.dialogs.InfoBox(Texts().challengeComplete);
     const QString timeText = QString::fromStdString(TimeText(state.elapsedTime));
     game.ports.view.ShowPanel(StatusPanel::TimeUse, TimeUsePanelText(state.errorCount, timeText));
-    game.ShowInfo(FinalResultText(game.setup.LibraryText(), Figures(state)));
+    // A review reports what it was; the estimate of a vocabulary is for the other libraries.
+    game.ShowInfo(PlaysDailyReview(game)
+                      ? DailyReviewResult(game)
+                      : FinalResultText(game.setup.LibraryText(), Figures(state)));
     RecordStep(game, timeText, timeUnits);
 }
 

@@ -44,6 +44,10 @@ struct GameState {
     RoundMemory roundMemory;
     // The daily review deals its lines in the pool's order, the least retrievable first.
     bool dealInOrder = false;
+    // The daily review and the missed-words library deal each of their lines once in a
+    // challenge: a line drawn always leaves the pool, and fewer than 18 left make a smaller
+    // board rather than repeats.
+    bool dealsEachOnce = false;
 };
 
 }  // namespace glossimo

@@ -1,5 +1,6 @@
 #include "game/challenge/RoundEnd.h"
 
+#include "game/board/Dealing.h"
 #include "game/challenge/ChallengeFlow.h"
 #include "game/challenge/ChallengeHistory.h"
 #include "game/challenge/FinalReport.h"
@@ -56,7 +57,7 @@ void EndRound(GameContext& game) {
     state.roundStartMs.reset();
     RecordRoundMemory(game);
     game.ports.background.ShowRoundSummary();
-    if (game.setup.levelCount == state.currentLevel) {
+    if (game.setup.levelCount == state.currentLevel || PoolSpent(game)) {
         CompleteChallenge(game);
     } else {
         GoToNextLevel(game);

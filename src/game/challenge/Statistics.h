@@ -13,8 +13,10 @@ namespace glossimo {
 // The right attempts among all: pairs / (pairs + errors) x 100; 0 before the first match. The
 // same figure goes to the accuracy panel, the final report and the progress history.
 double RunningAccuracy(int pairsMatched, int errorCount);
-// The share of the challenge's pairs matched at the first try, (target - errors) / target x 100;
-// 0 with more errors than the target. The vocabulary estimate scales the library by it.
+// The target pairs less one per error, as a share: (target - errors) / target x 100; 0 with more
+// errors than the target. An error may touch two pairs, and a pair may cost two, so this is no
+// count of pairs matched at the first try (see FirstTryMatches); the vocabulary estimate scales
+// the library by it.
 double ChallengeAccuracy(int targetPairs, int errorCount);
 // Two decimals with "." whatever the locale: 66.67, 0.00, 100.00; a half hundredth rounds up.
 std::string FormatAccuracy(double percent);

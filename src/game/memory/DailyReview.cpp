@@ -1,8 +1,11 @@
 #include "game/memory/DailyReview.h"
 
 #include "common/PlainText.h"
+#include "game/board/BoardCell.h"
 #include "game/memory/MemoryTexts.h"
+#include "game/memory/MissedPairs.h"
 #include "game/memory/PlayerMemory.h"
+#include "game/memory/RetiredCards.h"
 #include "library/ReservedNames.h"
 
 namespace glossimo {
@@ -20,6 +23,21 @@ void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowM
     const std::optional<long long> nextDue = memory.NextDueMs();
     game.ShowInfo(nextDue ? NextDueText(*nextDue - nowMs) : ReviewEmptyText());
 }
+
+// How long until the first of the challenge's forgotten cards falls due; nothing when the
+// memory does not know it (its round could not be written).
+std::optional<long long> FirstComebackIn(GameContext& game) {
+    const long long nowMs = game.ports.clock.UtcEpochMs();
+    std::optional<long long> soonest;
+    for (const QString& line : game.state.missedLines) {
+        const WordPair pair = SplitWordPair(line);
+        const std::optional<long long> due =
+            game.memory.DueMsOf(CardKey::Of(pair.word, pair.meaning));
+        if (due && *due > nowMs && (!soonest || *due < *soonest)) soonest = due;
+    }
+    if (!soonest) return std::nullopt;
+    return *soonest - nowMs;
+}
 }  // namespace
 
 const QString& DailyReviewName() {
@@ -31,16 +49,32 @@ bool PlaysDailyReview(const GameContext& game) {
     return TrimPlain(game.setup.LibraryText()) == DailyReviewName();
 }
 
-std::optional<QStringList> DailyReviewLines(GameContext& game) {
+std::optional<ChallengeLines> DailyReviewLines(GameContext& game) {
     const MemoryStore& memory = OpenedMemory(game);
-    const long long nowMs = game.ports.clock.UtcEpochMs();
-    QStringList lines;
-    for (const DueCard& due : memory.DueCards(nowMs)) lines.push_back(LineOf(due.card));
-    if (lines.empty()) {
-        TellNothingDue(game, memory, nowMs);
+    const LearnerDay today = LearnerToday(game);
+    ChallengeLines review;
+    for (const DueCard& due : WithoutRetiredCards(game, memory.DueCards(today))) {
+        review.lines.push_back(LineOf(due.card));
+    }
+    if (review.lines.empty()) {
+        TellNothingDue(game, memory, today.nowMs);
         return std::nullopt;
     }
-    return lines;
+    const int due = static_cast<int>(review.lines.size());
+    const std::vector<DueCard> nearlyDue = memory.NearlyDueCards(today, kPairsPerRound - due);
+    for (const DueCard& near : WithoutRetiredCards(game, nearlyDue)) {
+        review.lines.push_back(LineOf(near.card));
+    }
+    const int added = static_cast<int>(review.lines.size()) - due;
+    if (added > 0) review.note = NearlyDueFillText(due, added);
+    return review;
+}
+
+QString DailyReviewResult(GameContext& game) {
+    const GameState& state = game.state;
+    const int remembered = FirstTryMatches(state);
+    return ReviewResultText(state.pairsMatched, state.pairsMatched - remembered,
+                            FirstComebackIn(game));
 }
 
 }  // namespace glossimo

@@ -14,9 +14,22 @@ const QString& DailyReviewName();
 // Whether the library chosen is the daily review (surrounding spaces aside).
 bool PlaysDailyReview(const GameContext& game);
 
-// The cards due at the clock's now as library lines, the least retrievable first. Nothing when
+// A challenge's lines, and what the message area adds about them when it starts (empty: nothing).
+struct ChallengeLines {
+    QStringList lines;
+    QString note;
+};
+
+// The cards due today (see LearnerToday) as library lines, the least retrievable first. When
+// fewer than a board's 18 are due, the cards nearest to falling due fill the board, as far as
+// the memory holds them, and the note says so ("13 个到期，另加 5 个快到期的词"). Nothing when
 // none is due: the message area then says when the next one falls due, or, before any word was
 // played, that the memory is empty, or that it cannot be opened and why.
-std::optional<QStringList> DailyReviewLines(GameContext& game);
+std::optional<ChallengeLines> DailyReviewLines(GameContext& game);
+
+// What a finished daily review reports, once its last round is in the memory: the pairs
+// reviewed, those forgotten (a mismatch or a hint involved them), and how long until the first
+// forgotten one comes back.
+QString DailyReviewResult(GameContext& game);
 
 }  // namespace glossimo

@@ -14,8 +14,8 @@ long long AtLeastOne(long long numerator, long long denominator) {
     return std::max(1LL, (numerator + denominator / 2) / denominator);
 }
 
-QString Counted(long long number, const QString& unit) {
-    return QString::number(number) + unit;
+QString Counted(long long number, const QString& unit, const QString& gap) {
+    return QString::number(number) + gap + unit;
 }
 }  // namespace
 
@@ -46,16 +46,34 @@ QString MemoryUnopenedText(const QString& reason) {
     return QStringLiteral("无法打开记忆库：") + reason + QStringLiteral("。今日复习无法开始。");
 }
 
-QString DueTodayText(int dueCount) {
-    return QStringLiteral("今日待复习：") + QString::number(dueCount) + QStringLiteral(" 个");
+QString DueTodayText(int dueCount, int forgotten) {
+    const QString due = QStringLiteral("今日待复习 %1 个").arg(dueCount);
+    if (forgotten <= 0) return due;
+    return due + QStringLiteral("（昨天忘记的 %1 个）").arg(forgotten);
 }
 
-QString DueInText(long long msUntilDue) {
+QString DueInText(long long msUntilDue, const QString& gap) {
     const long long minutes = AtLeastOne(std::max(0LL, msUntilDue), kMsPerMinute);
-    if (minutes < kMinutesPerHour) return Counted(minutes, QStringLiteral("分钟后"));
+    if (minutes < kMinutesPerHour) return Counted(minutes, QStringLiteral("分钟后"), gap);
     const long long hours = AtLeastOne(minutes, kMinutesPerHour);
-    if (hours < kHoursPerDay) return Counted(hours, QStringLiteral("小时后"));
-    return Counted(AtLeastOne(hours, kHoursPerDay), QStringLiteral("天后"));
+    if (hours < kHoursPerDay) return Counted(hours, QStringLiteral("小时后"), gap);
+    return Counted(AtLeastOne(hours, kHoursPerDay), QStringLiteral("天后"), gap);
+}
+
+QString ReviewResultText(int reviewed, int forgotten, std::optional<long long> msUntilBack) {
+    QString text = QStringLiteral("复习 %1 个：记住 %2 个，忘记 %3 个")
+                       .arg(reviewed)
+                       .arg(reviewed - forgotten)
+                       .arg(forgotten);
+    if (forgotten > 0 && msUntilBack) {
+        text += QStringLiteral("；忘记的词约 ") + DueInText(*msUntilBack, QStringLiteral(" ")) +
+                QStringLiteral("再见");
+    }
+    return text;
+}
+
+QString NearlyDueFillText(int due, int added) {
+    return QStringLiteral("%1 个到期，另加 %2 个快到期的词").arg(due).arg(added);
 }
 
 QString NextDueText(long long msUntilDue) {

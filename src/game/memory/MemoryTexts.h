@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The texts of the memory of cards and its daily review.
 namespace glossimo {
@@ -18,14 +19,21 @@ QString MemoryRecordFailedText(const QString& reason);
 QString MemoryLostAtCloseText(const QString& reason);
 // Starting the daily review when the memory cannot be opened at all, for `reason`.
 QString MemoryUnopenedText(const QString& reason);
-// The message area at start: "今日待复习：42 个".
-QString DueTodayText(int dueCount);
+// The message area at start: "今日待复习 13 个", and with cards forgotten before today among
+// them "今日待复习 13 个（昨天忘记的 2 个）".
+QString DueTodayText(int dueCount, int forgotten);
+// Starting the daily review with fewer due than a board holds, filled with cards nearly due:
+// "13 个到期，另加 5 个快到期的词".
+QString NearlyDueFillText(int due, int added);
 // Starting the daily review with nothing due: "下一个词 3小时后到期".
 QString NextDueText(long long msUntilDue);
 // How long until a time, as the daily review says it: whole minutes under an hour ("25分钟后"),
 // whole hours under a day ("3小时后"), else whole days ("2天后"), each rounded to the nearest
-// and at least 1.
-QString DueInText(long long msUntilDue);
+// and at least 1; `gap` goes between the number and its unit ("3 小时后").
+QString DueInText(long long msUntilDue, const QString& gap = QString());
+// The report of a finished daily review: "复习 18 个：记住 16 个，忘记 2 个；忘记的词约 5
+// 小时后再见"; the last part only when a word was forgotten and the time it comes back is known.
+QString ReviewResultText(int reviewed, int forgotten, std::optional<long long> msUntilBack);
 // Starting the daily review before any word has been rated.
 QString ReviewEmptyText();
 

@@ -30,11 +30,15 @@ QStringList LearntLines(const GameState& state) {
     }
     return learnt;
 }
+}  // namespace
 
 bool PlaysMissedWords(const GameContext& game) {
     return TrimPlain(game.setup.LibraryText()) == MissedWordsLibraryName();
 }
-}  // namespace
+
+int FirstTryMatches(const GameState& state) {
+    return static_cast<int>(LearntLines(state).size());
+}
 
 void RememberMismatch(GameContext& game, int firstCell, int secondCell) {
     RememberCell(game, firstCell);

@@ -14,6 +14,13 @@ void RememberMismatch(GameContext& game, int firstCell, int secondCell);
 void RememberHinted(GameContext& game, const WordPair& pair);
 void RememberMatched(GameContext& game, const WordPair& pair);
 
+// Whether the library chosen is the missed-words library (surrounding spaces aside).
+bool PlaysMissedWords(const GameContext& game);
+// The pairs of the challenge so far matched at the first try: each match whose line no
+// mismatch or hint involved, by the rule that rates a card Good and takes a line off the
+// missed-words library. A line matched in two levels counts twice.
+int FirstTryMatches(const GameState& state);
+
 // The end of a challenge, finished or quit: the missed lines join the missed-words library;
 // after a finished challenge of that library itself, the lines matched without an error leave
 // it. A line in the message area, under what it shows, tells how many were added or removed.

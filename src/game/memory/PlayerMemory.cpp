@@ -3,6 +3,7 @@
 #include "common/PlainText.h"
 #include "game/memory/DailyReview.h"
 #include "game/memory/MemoryTexts.h"
+#include "game/memory/RetiredCards.h"
 #include "game/setup/LibraryList.h"
 
 namespace glossimo {
@@ -57,7 +58,12 @@ MemoryStore& OpenedMemory(GameContext& game) {
 void OpenMemoryAtStart(GameContext& game) {
     MemoryStore& memory = OpenedMemory(game);
     if (!memory.HasCards()) return;
-    game.AppendMessage(DueTodayText(memory.DueCount(game.ports.clock.UtcEpochMs())));
+    // Cards whose line left its library are retired first, so that the count is what the
+    // daily review will deal.
+    const LearnerDay today = LearnerToday(game);
+    WithoutRetiredCards(game, memory.DueCards(today));
+    const DueTally due = memory.DueCount(today);
+    game.AppendMessage(DueTodayText(due.cards, due.forgotten));
 }
 
 void RecordRoundMemory(GameContext& game) {
@@ -91,7 +97,12 @@ void RecordMemoryAtClose(GameContext& game) {
 
 MemorySummary MemoryFigures(const GameContext& game) {
     if (!game.memory.IsOpen()) return MemorySummary{};
-    return game.memory.Summary(game.ports.clock.UtcEpochMs());
+    return game.memory.Summary(LearnerToday(game));
+}
+
+LearnerDay LearnerToday(const GameContext& game) {
+    const Clock& clock = game.ports.clock;
+    return LearnerDay::At(clock.UtcEpochMs(), clock.UtcOffsetMs());
 }
 
 }  // namespace glossimo

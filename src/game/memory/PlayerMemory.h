@@ -12,7 +12,9 @@ namespace glossimo {
 // one that cannot be written is told of here, once.
 MemoryStore& OpenedMemory(GameContext& game);
 // After the window's first frame: opens the memory and, once it holds cards, adds to the message
-// area how many are due today. A first-time player's memory is empty and hears nothing of it.
+// area how many are due today, and how many of them were forgotten before today; due cards whose
+// line left its library are retired first (see RetiredCards). A first-time player's memory is
+// empty and hears nothing of it.
 void OpenMemoryAtStart(GameContext& game);
 // Writes the round's ratings (see RoundMemory), after those of any round the memory refused
 // before (see UnwrittenRounds), and puts the daily review on the catalogue when they are the
@@ -25,7 +27,10 @@ void TellUnwrittenRounds(GameContext& game);
 // At close: the unwritten rounds get a last write; an error box tells of those refused again,
 // which are lost.
 void RecordMemoryAtClose(GameContext& game);
-// The memory page's figures at the clock's now; empty while the memory is not open.
+// The memory page's figures on the learner's day of the clock's now; empty while the memory is
+// not open.
 MemorySummary MemoryFigures(const GameContext& game);
+// The learner's day the clock's now falls in (04:00 to 04:00 local time).
+LearnerDay LearnerToday(const GameContext& game);
 
 }  // namespace glossimo

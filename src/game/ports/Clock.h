@@ -17,6 +17,9 @@ class Clock {
     // The wall clock: UTC milliseconds since 1970-01-01. It may jump when the time is set;
     // the memory of cards dates its reviews and due times by it.
     virtual long long UtcEpochMs() const = 0;
+    // Local time minus universal time now, in milliseconds (+8 h in China); where the
+    // learner's day begins and ends.
+    virtual long long UtcOffsetMs() const = 0;
 };
 
 }  // namespace glossimo

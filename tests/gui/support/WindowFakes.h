@@ -60,6 +60,7 @@ class SteppingClock : public Clock {
     std::string LocalDateTime() const override;
     // Stands still until the test moves it.
     long long UtcEpochMs() const override { return epochMs; }
+    long long UtcOffsetMs() const override { return 0; }
     int stepMs = 250;
     long long epochMs = 1'797'156'000'000;  // 2026-12-13T10:00:00Z
 

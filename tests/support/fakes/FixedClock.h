@@ -11,6 +11,7 @@ class FixedClock : public Clock {
     int UtcMsOfDay() const override { return utcMs; }
     std::string LocalDateTime() const override { return dateTime; }
     long long UtcEpochMs() const override { return epochMs; }
+    long long UtcOffsetMs() const override { return offsetMs; }
 
     // Time passes: both clocks move on, the time of day wrapping at midnight.
     void Advance(int ms) {
@@ -30,6 +31,7 @@ class FixedClock : public Clock {
     int utcMs = 2 * 3'600'000;
     std::string dateTime = "2026-12-13T10:00:00";
     long long epochMs = 1'797'127'200'000;  // 2026-12-13T02:00:00Z, the time of day above
+    long long offsetMs = 8 * 3'600'000;     // China's time, as in dateTime
 };
 
 }  // namespace glossimo::test

@@ -221,10 +221,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FinalReportCase{"TwoErrors", 306, 2,
                                       "《基础》总词汇量：306个;\r\n本次 18 个词中一次答对 16 "
                                       "个，估计掌握约 272 个。\r\n错词本：新增2对"},
+                      // Twenty errors on the same two pairs: the other 16 were right.
                       FinalReportCase{"MoreErrorsThanWords", 40, 20,
-                                      "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 0 "
+                                      "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 16 "
                                       "个，估计掌握约 0 个。\r\n错词本：新增2对"}),
     RowName());
+
+// Two mismatches touching four pairs and a hint on a fifth: 13 of 18 pairs were matched at the
+// first try, the same five the missed-words library takes. The estimate keeps its formula,
+// (18 - 3) / 18 of the library's 40 words.
+TEST_F(ChallengeTest, TheFirstTryCountLeavesOutEveryPairAnErrorTouched) {
+    StartGame();
+    StartChallenge();
+    std::vector<std::string> words;
+    for (const int cell : VisibleCells()) {
+        if (TextOf(cell).starts_with("word")) words.push_back(TextOf(cell));
+    }
+    ASSERT_EQ(words.size(), 18u);
+    ClickPair(words[0], MeaningOf(words[1]));
+    ClickPair(MeaningOf(words[2]), words[3]);
+    Click(words[4]);
+    TheGame().HintClicked();
+    ClearBoard();
+    EXPECT_EQ(ports.view.message,
+              "《基础》总词汇量：40个;\r\n本次 18 个词中一次答对 13 个，估计掌握约 33 个。"
+              "\r\n错词本：新增5对");
+}
 
 TEST_F(ChallengeTest, ThreeLevelsFadeBetweenLevelsAndAnnounceEachOne) {
     settings.tts = true;

@@ -48,24 +48,51 @@ class MemoryPlayTest : public GameFixture {
 
     // A new session `days` after the first one, with the memory open as after the first frame.
     void NewSessionAt(double days) {
-        CloseGame();
-        ports.background.fading = false;  // a new window fades nothing in
-        ports.clock.AdvanceDays(days - daysPassed_);
-        daysPassed_ = days;
-        StartGame();
-        TheGame().OpenMemory();
+        NewSessionAtMs(firstSessionMs_ + static_cast<long long>(days * FixedClock::kMsPerDay));
     }
 
-    // What the daily review deals in a new session `days` after the first one: nothing when it
-    // starts no challenge.
+    // A new session at a local time of day (UTC+8, as the fake clock's) `day` days after the
+    // first session's day, which began at 10:00.
+    void NewSessionAtLocal(int day, int hour, int minute) {
+        constexpr long long kHour = 3'600'000;
+        const long long firstMidnight = firstSessionMs_ - 10 * kHour;
+        NewSessionAtMs(firstMidnight + day * FixedClock::kMsPerDay + hour * kHour +
+                       minute * 60'000LL);
+    }
+
+    // What the daily review deals in a new session `days` after the first one, less the cards
+    // that only fill its board (those not due by then): nothing when it starts no challenge.
+    // No word is dealt twice.
     WordSet ReviewAt(double days) {
         NewSessionAt(days);
+        const Words words = StartReview();
+        const WordSet dealt(words.begin(), words.end());
+        EXPECT_EQ(dealt.size(), words.size()) << "a word dealt twice";
+        return DueAmong(dealt);
+    }
+
+    // Starts the daily review in this session: the words on its board.
+    Words StartReview() {
         ChooseLibrary(kReview);
         ports.log.Clear();
         TheGame().StartClicked();
         if (!TheGame().IsRunning()) return {};
-        const Words words = BoardWords();
-        return WordSet(words.begin(), words.end());
+        return BoardWords();
+    }
+
+    // Those of the words whose cards are due by the clock's now (or were rated after it).
+    WordSet DueAmong(const WordSet& words) {
+        WordSet due;
+        const long long nowMs = ports.clock.epochMs;
+        for (const std::string& word : words) {
+            const QString isDue = QStringLiteral(
+                                      "SELECT due_ms <= %1 OR last_review_ms > %1 FROM cards"
+                                      " WHERE word = '%2'")
+                                      .arg(nowMs)
+                                      .arg(QString::fromStdString(word));
+            if (OnMemory(isDue).toBool()) due.insert(word);
+        }
+        return due;
     }
 
     static WordSet Pick(const Words& words, const std::set<int>& indexes) {
@@ -93,7 +120,16 @@ class MemoryPlayTest : public GameFixture {
     }
 
   private:
-    double daysPassed_ = 0;
+    // The fake clock's wall time as the fixture set it up.
+    const long long firstSessionMs_ = ports.clock.epochMs;
+
+    void NewSessionAtMs(long long epochMs) {
+        CloseGame();
+        ports.background.fading = false;  // a new window fades nothing in
+        ports.clock.epochMs = epochMs;
+        StartGame();
+        TheGame().OpenMemory();
+    }
 };
 
 // One level of the library played as `play` does, then the review a day and three days
@@ -226,7 +262,9 @@ TEST_F(MemoryPlayTest, TheReviewDealsInMatchModeToo) {
     TheGame().StartClicked();
 
     ASSERT_TRUE(TheGame().IsRunning());
+    // The two due cards, each once: the others were only seen, and nothing fills the board.
     const Words dealt = BoardWords();
+    EXPECT_EQ(dealt.size(), 2u);
     EXPECT_EQ(WordSet(dealt.begin(), dealt.end()), Pick(words, {0, 1}));
 
     // Its records are kept as any library's.
@@ -290,7 +328,7 @@ TEST_F(MemoryPlayTest, TheStartMessageCountsTheDueCards) {
     NewSessionAt(1);
 
     const std::string& message = ports.view.message;
-    EXPECT_EQ(message.substr(message.rfind('\n') + 1), "今日待复习：4 个");
+    EXPECT_EQ(message.substr(message.rfind('\n') + 1), "今日待复习 4 个（昨天忘记的 4 个）");
 }
 
 TEST_F(MemoryPlayTest, TheFiguresComeFromTheOpenMemory) {
@@ -347,7 +385,7 @@ TEST_F(MemoryPlayTest, AMemoryFromANewerGameIsOnlyReadWithABox) {
         (Events{"box:info:记忆库是更新版本的游戏写的，这个版本只读取它，不会记下新的复习结果。"}));
     ChooseLibrary(kReview);
     TheGame().StartClicked();
-    EXPECT_EQ(BoardWords().size(), 18u) << "its due cards are dealt";
+    EXPECT_EQ(BoardWords().size(), 2u) << "its due cards are dealt, each once";
     Quit();
     ChooseLibrary(kLibrary);
     PlayAndQuit();
@@ -485,7 +523,8 @@ TEST_F(MemoryPlayTest, ALockAtStartLeavesTheMemoryWritableOnceItIsGone) {
         ASSERT_TRUE(other.Exec(QStringLiteral("BEGIN IMMEDIATE")));
         NewSessionAt(1);
         EXPECT_TRUE(ports.log.Only({"box:"}).empty());
-        EXPECT_TRUE(ports.view.message.ends_with("今日待复习：2 个")) << ports.view.message;
+        EXPECT_TRUE(ports.view.message.ends_with("今日待复习 2 个（昨天忘记的 2 个）"))
+            << ports.view.message;
         other.Exec(QStringLiteral("ROLLBACK"));
     }
     PlayAndQuit();
@@ -519,6 +558,224 @@ TEST_F(MemoryPlayTest, AMemoryThatCannotBeOpenedIsNotCalledEmpty) {
     EXPECT_EQ(ports.log.Only({"info:", "error:"}),
               (Events{"error:无法打开记忆库：Is a directory。今日复习无法开始。"}));
 }
+
+// The review deals a card once per challenge: a memory and a due count of each size.
+class ReviewDealTest : public MemoryPlayTest {
+  protected:
+    // Every card known to the memory, by word.
+    Words Cards() {
+        Words cards;
+        const QString words =
+            OnMemory(
+                QStringLiteral(
+                    "SELECT group_concat(word, ' ') FROM (SELECT word FROM cards ORDER BY word)"))
+                .toString();
+        for (const QString& word : words.split(u' ', Qt::SkipEmptyParts)) {
+            cards.push_back(word.toStdString());
+        }
+        return cards;
+    }
+
+    // Puts the cards' due time `days` after the first session began, behind the game's back.
+    void SetDue(const Words& words, double days) {
+        const long long dueMs =
+            ports.clock.epochMs + static_cast<long long>(days * FixedClock::kMsPerDay);
+        for (const std::string& word : words) {
+            OnMemory(QStringLiteral("UPDATE cards SET due_ms = %1 WHERE word = '%2'")
+                         .arg(dueMs)
+                         .arg(QString::fromStdString(word)));
+        }
+    }
+
+    // The library of `lines` lines played clean over `levels` levels: every card rated Good.
+    Words PlayClean(int lines, int levels) {
+        WriteLibrary(kLibrary, NumberedLines(lines));
+        StartGame();
+        StartChallenge(levels);
+        for (int level = 1; level <= levels; ++level) {
+            ClearBoard();
+            EndFade();
+        }
+        CloseGame();
+        return Cards();
+    }
+
+    static Words Slice(const Words& words, std::size_t from, std::size_t count) {
+        return Words(words.begin() + from, words.begin() + from + count);
+    }
+};
+
+TEST_F(ReviewDealTest, ThirteenDueAreDealtOnceWithTheFiveNearestToFallingDue) {
+    const Words cards = PlayClean(40, 2);
+    ASSERT_EQ(cards.size(), 36u);
+    SetDue(Slice(cards, 0, 13), 0.5);
+    SetDue(Slice(cards, 13, 5), 3);
+    SetDue(Slice(cards, 18, 18), 9);
+
+    NewSessionAt(1);
+    const Words dealt = StartReview();
+    ASSERT_EQ(dealt.size(), 18u);
+    EXPECT_EQ(WordSet(dealt.begin(), dealt.end()), WordSet(cards.begin(), cards.begin() + 18));
+    EXPECT_EQ(ports.view.message, "《今日复习》总词汇量：18个\r\n13 个到期，另加 5 个快到期的词");
+}
+
+// A memory of five cards deals a board of five pairs, each once; the other blocks stay empty,
+// and matching the five ends the level, here the challenge, with a review's report.
+TEST_F(ReviewDealTest, AMemoryOfFewerThanEighteenDealsASmallerBoardThatEnds) {
+    const Words cards = PlayClean(5, 1);
+    ASSERT_EQ(cards.size(), 5u);
+    SetDue(Slice(cards, 0, 2), 0.5);
+
+    NewSessionAt(1);
+    const Words dealt = StartReview();
+    EXPECT_EQ(WordSet(dealt.begin(), dealt.end()), WordSet(cards.begin(), cards.end()));
+    EXPECT_EQ(dealt.size(), 5u);
+    EXPECT_EQ(VisibleCells().size(), 10u);
+    EXPECT_TRUE(ports.view.message.ends_with("2 个到期，另加 3 个快到期的词"))
+        << ports.view.message;
+
+    ClearBoard();
+    EXPECT_FALSE(TheGame().IsRunning());
+    EXPECT_EQ(ports.view.message, "复习 5 个：记住 5 个，忘记 0 个");
+}
+
+// Forty due over a challenge of five levels: 18, 18, then a board of the four left, and the
+// challenge ends there, every card dealt once.
+TEST_F(ReviewDealTest, FortyDueAreDealtOnceOverThreeBoards) {
+    const Words cards = PlayClean(40, 3);
+    ASSERT_EQ(cards.size(), 40u);
+
+    NewSessionAt(3);
+    ChooseLibrary(kReview);
+    StartChallenge(5);
+    Words dealt;
+    std::vector<std::size_t> boards;
+    while (TheGame().IsRunning() && boards.size() < 5) {
+        const Words board = BoardWords();
+        boards.push_back(board.size());
+        dealt.insert(dealt.end(), board.begin(), board.end());
+        ClearBoard();
+        EndFade();
+    }
+    EXPECT_EQ(boards, (std::vector<std::size_t>{18, 18, 4}));
+    EXPECT_EQ(WordSet(dealt.begin(), dealt.end()).size(), 40u);
+    EXPECT_FALSE(TheGame().IsRunning());
+}
+
+// The missed-words library of 13 pairs deals each once on one smaller board.
+TEST_F(ReviewDealTest, TheMissedWordsLibraryDealsEachPairOnce) {
+    WriteLibrary(QStringLiteral("错词本"), NumberedLines(13));
+    WriteCatalogue({kLibrary, QStringLiteral("错词本")});
+    StartGame();
+    ChooseLibrary("错词本");
+    StartChallenge();
+    const Words dealt = BoardWords();
+    EXPECT_EQ(dealt.size(), 13u);
+    EXPECT_EQ(WordSet(dealt.begin(), dealt.end()).size(), 13u);
+    EXPECT_EQ(ports.view.message, "《错词本》总词汇量：13个");
+
+    ClearBoard();
+    EXPECT_FALSE(TheGame().IsRunning());
+}
+
+// A review with two words forgotten says so, and when they come back.
+TEST_F(ReviewDealTest, TheReviewReportsWhatWasRememberedAndForgotten) {
+    PlayClean(40, 1);
+    NewSessionAt(3);
+    const Words dealt = StartReview();
+    ASSERT_EQ(dealt.size(), 18u);
+    ClickPair(dealt[0], MeaningOf(dealt[1]));
+    ClearBoard();
+    // The missed-words line follows the report.
+    const std::string& message = ports.view.message;
+    const std::string report = message.substr(0, message.find('\r'));
+    EXPECT_TRUE(report.starts_with("复习 18 个：记住 16 个，忘记 2 个；忘记的词约 ")) << message;
+    EXPECT_TRUE(report.ends_with("小时后再见")) << message;
+    EXPECT_EQ(message.substr(report.size()), "\r\n错词本：新增2对");
+}
+
+// A line changed or removed in its library retires its card: no longer dealt or counted, kept
+// in the memory with its reviews.
+TEST_F(ReviewDealTest, ACardWhoseLineLeftItsLibraryRetires) {
+    const Words cards = PlayClean(18, 1);
+    ASSERT_EQ(cards.size(), 18u);
+    QStringList lines = NumberedLines(18);
+    lines[0] = QStringLiteral("word01/新的意思");
+    lines.removeAt(1);
+    WriteLibrary(kLibrary, lines);
+
+    NewSessionAt(3);
+    const std::string start = ports.view.message;
+    EXPECT_EQ(start.substr(start.rfind('\n') + 1), "今日待复习 16 个");
+    const Words dealt = StartReview();
+    EXPECT_EQ(dealt.size(), 16u);
+    EXPECT_EQ(std::count(dealt.begin(), dealt.end(), "word01"), 0);
+    EXPECT_EQ(std::count(dealt.begin(), dealt.end(), "word02"), 0);
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT group_concat(word) FROM"
+                                      " (SELECT word FROM cards WHERE retired = 1 ORDER BY word)"))
+                  .toString()
+                  .toStdString(),
+              "word01,word02");
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews r JOIN cards c"
+                                      " ON c.id = r.card_id WHERE c.retired = 1"))
+                  .toInt(),
+              2);
+}
+
+// A library that is gone leaves its cards to the review until they are removed.
+TEST_F(ReviewDealTest, TheCardsOfADeletedLibraryAreStillReviewed) {
+    PlayClean(18, 1);
+    std::filesystem::remove(LibFile(QString::fromUtf8(kLibrary)));
+
+    NewSessionAt(3);
+    EXPECT_EQ(StartReview().size(), 18u);
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM cards WHERE retired = 1")).toInt(), 0);
+}
+
+// The learner's day runs from 04:00 to 04:00 local time. Three cards fall due on the second
+// day, at 03:30, 04:30 and 20:00; the start-up count, what the review deals as due and the
+// memory page's first day agree at each hour.
+struct LearnerDayCase {
+    const char* name;
+    int day;
+    int hour;
+    int minute;
+    int due;
+};
+
+void PrintTo(const LearnerDayCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LearnerDayFiguresTest : public ReviewDealTest,
+                              public ::testing::WithParamInterface<LearnerDayCase> {};
+
+TEST_P(LearnerDayFiguresTest, TheThreeDueFiguresAgree) {
+    const LearnerDayCase& row = GetParam();
+    const Words cards = PlayClean(40, 1);
+    constexpr double kHour = 1.0 / 24;
+    // The first session began at 10:00 of day 0: the second day begins 18 hours later.
+    SetDue(Slice(cards, 0, 1), 17.5 * kHour);
+    SetDue(Slice(cards, 1, 1), 18.5 * kHour);
+    SetDue(Slice(cards, 2, 1), 34 * kHour);
+    SetDue(Slice(cards, 3, 15), 30);
+
+    NewSessionAtLocal(row.day, row.hour, row.minute);
+    const std::string start = ports.view.message;
+    EXPECT_EQ(start.substr(start.rfind('\n') + 1), "今日待复习 " + std::to_string(row.due) + " 个");
+    EXPECT_EQ(TheGame().MemoryFigures().duePerDay.at(0), row.due);
+    StartReview();
+    EXPECT_TRUE(ports.view.message.ends_with(std::to_string(row.due) + " 个到期，另加 " +
+                                             std::to_string(18 - row.due) + " 个快到期的词"))
+        << ports.view.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, LearnerDayFiguresTest,
+                         ::testing::Values(LearnerDayCase{"JustBeforeFour", 1, 3, 59, 1},
+                                           LearnerDayCase{"AtFour", 1, 4, 0, 3},
+                                           LearnerDayCase{"BeforeMidnight", 1, 23, 59, 3},
+                                           LearnerDayCase{"AfterMidnight", 2, 0, 30, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glossimo::test

@@ -37,8 +37,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MemoryTextsTest, TheReviewAndStartLines) {
     EXPECT_EQ(NextDueText(3 * kHour).toStdString(), "下一个词 3小时后到期");
-    EXPECT_EQ(DueTodayText(42).toStdString(), "今日待复习：42 个");
+    EXPECT_EQ(DueTodayText(42, 0).toStdString(), "今日待复习 42 个");
+    EXPECT_EQ(DueTodayText(13, 2).toStdString(), "今日待复习 13 个（昨天忘记的 2 个）");
+    EXPECT_EQ(NearlyDueFillText(13, 5).toStdString(), "13 个到期，另加 5 个快到期的词");
 }
+
+struct ReviewResultCase {
+    const char* name;
+    int reviewed;
+    int forgotten;
+    std::optional<long long> msUntilBack;
+    const char* text;
+};
+
+class ReviewResultTest : public ::testing::TestWithParam<ReviewResultCase> {};
+
+TEST_P(ReviewResultTest, SaysWhatWasRememberedAndWhenTheForgottenComeBack) {
+    const ReviewResultCase& row = GetParam();
+    EXPECT_EQ(ReviewResultText(row.reviewed, row.forgotten, row.msUntilBack).toStdString(),
+              row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wording, ReviewResultTest,
+    ::testing::Values(
+        ReviewResultCase{"TwoForgotten", 18, 2, 5 * kHour,
+                         "复习 18 个：记住 16 个，忘记 2 个；忘记的词约 5 小时后再见"},
+        ReviewResultCase{"BackInMinutes", 7, 1, 25 * kMinute,
+                         "复习 7 个：记住 6 个，忘记 1 个；忘记的词约 25 分钟后再见"},
+        ReviewResultCase{"NoneForgotten", 18, 0, std::nullopt, "复习 18 个：记住 18 个，忘记 0 个"},
+        ReviewResultCase{"ComebackUnknown", 18, 3, std::nullopt,
+                         "复习 18 个：记住 15 个，忘记 3 个"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glossimo::test

@@ -15,6 +15,17 @@ inline long long DaysLater(double days) {
     return kStartMs + static_cast<long long>(days * kMsPerDay);
 }
 
+// A learner's day that ends just after `ms`: due on it means due by that millisecond (or rated
+// after it), as the readings that take a day ask at a moment.
+inline LearnerDay Moment(long long ms) {
+    return {ms, ms, ms + 1};
+}
+
+// The learner's day `ms` falls in, for a player on universal time: 04:00 to 04:00 UTC.
+inline LearnerDay DayAt(long long ms) {
+    return LearnerDay::At(ms, 0);
+}
+
 inline RoundOutcome RatedOutcome(const QString& word, const QString& meaning, Rating rating,
                                  const QString& library = QStringLiteral("lib")) {
     return {CardKey::Of(word, meaning), rating, library};

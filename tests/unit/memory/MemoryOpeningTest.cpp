@@ -18,6 +18,7 @@ namespace {
 using Opening = MemoryStore::Opening;
 using test::DaysLater;
 using test::kStartMs;
+using test::Moment;
 using test::RatedOutcome;
 
 // A memory of `cards` rated cards at `path`, closed again.
@@ -39,7 +40,7 @@ class MemoryOpening : public test::MemoryFolderTest {
     bool TakesARound(MemoryStore& store) {
         return store.IsWritable() &&
                store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs) &&
-               store.DueCount(DaysLater(2)) >= 1;
+               store.DueCount(Moment(DaysLater(2))).cards >= 1;
     }
 
     std::filesystem::path AsideFile(int n) const {
@@ -81,7 +82,7 @@ TEST_F(MemoryOpening, ACurrentMemoryOpensAsItIs) {
     MakeMemory(DatabasePath(), 3);
     MemoryStore store(DatabasePath());
     EXPECT_EQ(store.Open().opening, Opening::Opened);
-    EXPECT_EQ(store.DueCount(DaysLater(2)), 3);
+    EXPECT_EQ(store.DueCount(Moment(DaysLater(2))).cards, 3);
     EXPECT_TRUE(TakesARound(store));
 }
 
@@ -130,6 +131,35 @@ TEST_F(MemoryOpening, AFailedStepChangesNothing) {
                                       " WHERE name = 'note'"))
                   .size(),
               0u);
+}
+
+// A memory written before cards could retire: its cards and reviews stay, none retired, and
+// they are due as they were.
+TEST_F(MemoryOpening, AMemoryFromBeforeRetiringIsLiftedWithItsCardsLive) {
+    {
+        test::RawDatabase raw(DatabasePath());
+        QSqlDatabase database = raw.Database();
+        const std::vector<SchemaStep> beforeRetiring(MemorySchemaSteps().begin(),
+                                                     MemorySchemaSteps().begin() + 2);
+        ASSERT_TRUE(MigrateSchema(database, beforeRetiring));
+        ASSERT_TRUE(raw.Exec(
+            QStringLiteral(
+                "INSERT INTO cards (word, meaning, state, stability, difficulty, due_ms,"
+                " last_review_ms, reps, library) VALUES ('cat', '猫', 2, 2.3, 5, %1, %2, 1, 'lib')")
+                .arg(DaysLater(2))
+                .arg(kStartMs)));
+        ASSERT_TRUE(raw.Exec(
+            QStringLiteral("INSERT INTO reviews (card_id, time_ms, rating, elapsed_days, round)"
+                           " VALUES (1, %1, 3, 0, 1)")
+                .arg(kStartMs)));
+    }
+    MemoryStore store(DatabasePath());
+    EXPECT_EQ(store.Open().opening, MemoryStore::Opening::Opened);
+    test::RawDatabase raw(DatabasePath());
+    EXPECT_EQ(raw.Value(QStringLiteral("PRAGMA user_version")).toInt(), MemorySchemaVersion());
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT retired FROM cards WHERE word = 'cat'")).toInt(), 0);
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 1);
+    EXPECT_EQ(store.DueCount(Moment(DaysLater(2))).cards, 1);
 }
 
 // What lies at the memory's path where no memory of ours is.
@@ -215,7 +245,7 @@ TEST_F(MemoryOpening, ANewerMemoryIsReadOnly) {
     EXPECT_EQ(store.Open().opening, Opening::NewerSchema);
     EXPECT_TRUE(store.IsOpen());
     EXPECT_FALSE(store.IsWritable());
-    EXPECT_EQ(store.DueCards(DaysLater(2)).size(), 3u);
+    EXPECT_EQ(store.DueCards(Moment(DaysLater(2))).size(), 3u);
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, DaysLater(2)));
 
     test::RawDatabase raw(DatabasePath());
@@ -231,7 +261,7 @@ TEST_F(MemoryOpening, APathUnderAFileCannotBeWritten) {
     EXPECT_EQ(store.Open().opening, Opening::CannotWrite);
     EXPECT_FALSE(store.IsOpen());
     EXPECT_FALSE(store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, kStartMs));
-    EXPECT_TRUE(store.DueCards(DaysLater(9)).empty());
+    EXPECT_TRUE(store.DueCards(Moment(DaysLater(9))).empty());
     EXPECT_EQ(store.NextDueMs(), std::nullopt);
     EXPECT_EQ(store.LastError(), "Not a directory");
     EXPECT_EQ(ReadBytes(Root() / "玩家"), "a file, not a folder");
@@ -273,7 +303,7 @@ ReadOnlyFinding OpenAsReader(const QString& path) {
     if (store.Open().opening != Opening::CannotWrite) return kWrongOpening;
     if (!store.IsOpen()) return kNotOpen;
     if (store.IsWritable()) return kClaimsWritable;
-    if (store.DueCards(DaysLater(2)).size() != 3) return kDueCardsUnread;
+    if (store.DueCards(Moment(DaysLater(2))).size() != 3) return kDueCardsUnread;
     if (store.RecordRound({RatedOutcome("cat", "猫", Rating::Good)}, DaysLater(2))) {
         return kRoundAccepted;
     }

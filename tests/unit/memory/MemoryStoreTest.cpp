@@ -10,6 +10,7 @@ namespace glossimo {
 namespace {
 using test::DaysLater;
 using test::kStartMs;
+using test::Moment;
 using test::RatedOutcome;
 using test::SeenOutcome;
 
@@ -219,15 +220,15 @@ TEST_F(MemoryRounds, DueCardsComeLeastRetrievableFirst) {
     ASSERT_TRUE(Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good),
                                      RatedOutcome("bee", "蜜蜂", Rating::Again, "昆虫")},
                                     kStartMs));
-    EXPECT_TRUE(Store().DueCards(kStartMs).empty());
+    EXPECT_TRUE(Store().DueCards(Moment(kStartMs)).empty());
     ASSERT_TRUE(Store().RecordRound({RatedOutcome("dog", "狗", Rating::Good)}, DaysLater(1)));
 
-    EXPECT_EQ(Store().DueCount(DaysLater(1)), 1);
+    EXPECT_EQ(Store().DueCount(Moment(DaysLater(1))).cards, 1);
     // Due at the very millisecond.
-    EXPECT_EQ(Store().DueCount(DaysLater(2) - 1), 1);
-    EXPECT_EQ(Store().DueCount(DaysLater(2)), 2);
+    EXPECT_EQ(Store().DueCount(Moment(DaysLater(2) - 1)).cards, 1);
+    EXPECT_EQ(Store().DueCount(Moment(DaysLater(2))).cards, 2);
 
-    const std::vector<DueCard> due = Store().DueCards(DaysLater(4));
+    const std::vector<DueCard> due = Store().DueCards(Moment(DaysLater(4)));
     ASSERT_EQ(due.size(), 3u);
     EXPECT_EQ(due[0].card, CardKey::Of("bee", "蜜蜂"));
     EXPECT_EQ(due[0].library, "昆虫");
@@ -236,7 +237,32 @@ TEST_F(MemoryRounds, DueCardsComeLeastRetrievableFirst) {
     EXPECT_NEAR(due[1].retrievability, scheduler.Retrievability(2.3065, 4), kTolerance);
     EXPECT_EQ(due[2].card, CardKey::Of("dog", "狗"));
     EXPECT_NEAR(due[2].retrievability, scheduler.Retrievability(2.3065, 3), kTolerance);
-    EXPECT_EQ(Store().DueCount(DaysLater(4)), 3);
+    EXPECT_EQ(Store().DueCount(Moment(DaysLater(4))).cards, 3);
+}
+
+// A retired card keeps its history and is neither due nor nearly due, until a library deals it
+// again; the daily review's deal (no library) does not bring it back.
+TEST_F(MemoryRounds, ARetiredCardIsDealtNoMoreUntilALibraryDealsItAgain) {
+    ASSERT_TRUE(Store().RecordRound(
+        {RatedOutcome("cat", "猫", Rating::Good), RatedOutcome("dog", "狗", Rating::Good)},
+        kStartMs));
+    ASSERT_TRUE(Store().Retire({CardKey::Of("cat", "猫"), CardKey::Of("cow", "牛")}));
+    EXPECT_EQ(Raw().Value(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 2);
+    EXPECT_EQ(Store().DueCount(Moment(DaysLater(3))).cards, 1);
+    ASSERT_EQ(Store().DueCards(Moment(DaysLater(3))).size(), 1u);
+    EXPECT_EQ(Store().DueCards(Moment(DaysLater(3)))[0].card, CardKey::Of("dog", "狗"));
+    EXPECT_EQ(Store().NearlyDueCards(Moment(kStartMs), 5).size(), 1u);
+    EXPECT_EQ(Store().Summary(Moment(DaysLater(3))).duePerDay[0], 1);
+
+    ASSERT_TRUE(
+        Store().RecordRound({RatedOutcome("cat", "猫", Rating::Good, QString())}, DaysLater(3)));
+    EXPECT_EQ(CardValue("cat", "retired").toInt(), 1);
+    ASSERT_TRUE(Store().RecordRound({SeenOutcome("cat", "猫", "书")}, DaysLater(3)));
+    EXPECT_EQ(CardValue("cat", "retired").toInt(), 0);
+    ASSERT_TRUE(Store().Retire({CardKey::Of("cat", "猫")}));
+    ASSERT_TRUE(
+        Store().RecordRound({RatedOutcome("cat", "猫", Rating::Again, "书")}, DaysLater(4)));
+    EXPECT_EQ(CardValue("cat", "retired").toInt(), 0);
 }
 
 TEST_F(MemoryRounds, NextDueIsTheEarliestDueCard) {
@@ -259,11 +285,14 @@ struct AheadReading {
 };
 
 const AheadReading kAheadReadings[] = {
-    {"DueCards", [](const MemoryStore& store,
-                    long long nowMs) { return static_cast<int>(store.DueCards(nowMs).size()); }},
-    {"DueCount", [](const MemoryStore& store, long long nowMs) { return store.DueCount(nowMs); }},
-    {"SummaryToday",
-     [](const MemoryStore& store, long long nowMs) { return store.Summary(nowMs).duePerDay[0]; }},
+    {"DueCards",
+     [](const MemoryStore& store, long long nowMs) {
+         return static_cast<int>(store.DueCards(Moment(nowMs)).size());
+     }},
+    {"DueCount",
+     [](const MemoryStore& store, long long nowMs) { return store.DueCount(Moment(nowMs)).cards; }},
+    {"SummaryToday", [](const MemoryStore& store,
+                        long long nowMs) { return store.Summary(Moment(nowMs)).duePerDay[0]; }},
 };
 
 class ClockWasAhead : public MemoryRounds, public ::testing::WithParamInterface<AheadReading> {};

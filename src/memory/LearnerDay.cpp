@@ -1,0 +1,23 @@
+#include "memory/LearnerDay.h"
+
+#include "memory/DueTime.h"
+
+namespace glossimo {
+namespace {
+constexpr long long kMsPerHour = 3'600'000;
+
+// Rounds down, also before 1970.
+long long FloorDiv(long long value, long long divisor) {
+    const long long quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+}  // namespace
+
+LearnerDay LearnerDay::At(long long nowMs, long long utcOffsetMs) {
+    // Local time with the day's start moved to midnight: whole days of it are learner's days.
+    const long long shift = utcOffsetMs - kLearnerDayStartHour * kMsPerHour;
+    const long long startMs = FloorDiv(nowMs + shift, kMsPerDay) * kMsPerDay - shift;
+    return {nowMs, startMs, startMs + kMsPerDay};
+}
+
+}  // namespace glossimo
