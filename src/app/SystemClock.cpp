@@ -25,11 +25,11 @@ long long SystemClock::SteadyMs() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string SystemClock::LocalDateTime() const {
+QString SystemClock::LocalDateTime() const {
     const std::tm local = LocalNow();
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    return std::string(text, length);
+    return QString::fromLatin1(text, static_cast<qsizetype>(length));
 }
 
 long long SystemClock::UtcEpochMs() const {

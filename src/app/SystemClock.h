@@ -10,7 +10,7 @@ class SystemClock : public Clock {
   public:
     long long SteadyMs() const override;
     int UtcMsOfDay() const override;
-    std::string LocalDateTime() const override;
+    QString LocalDateTime() const override;
     long long UtcEpochMs() const override;
     long long UtcOffsetMs() const override;
 };

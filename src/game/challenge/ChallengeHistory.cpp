@@ -20,7 +20,7 @@ HistoryRow Summary(const GameContext& game, ChallengeOutcome outcome) {
     const GameState& state = game.state;
     const bool finished = outcome == ChallengeOutcome::Finished;
     return HistoryRow{
-        .when = QString::fromStdString(game.ports.clock.LocalDateTime()),
+        .when = game.ports.clock.LocalDateTime(),
         .library = game.setup.LibraryText(),
         .matchMode = game.setup.mode == Mode::Match,
         .levelsChosen = game.setup.levelCount,

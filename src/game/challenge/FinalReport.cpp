@@ -45,7 +45,7 @@ void ShowFinalResults(GameContext& game) {
     const GameState& state = game.state;
     const std::int32_t timeUnits = TimeUnits(state.elapsedTime);
     game.ports.dialogs.InfoBox(Texts().challengeComplete);
-    const QString timeText = QString::fromStdString(TimeText(state.elapsedTime));
+    const QString timeText = TimeText(state.elapsedTime);
     game.ports.view.ShowPanel(StatusPanel::TimeUse, TimeUsePanelText(state.errorCount, timeText));
     // A review reports what it was; the estimate of a vocabulary is for the other libraries.
     game.ShowInfo(PlaysDailyReview(game)

@@ -29,7 +29,7 @@ double ChallengeAccuracy(int targetPairs, int errorCount) {
     return static_cast<double>(kept / targetPairs * 100);
 }
 
-std::string FormatAccuracy(double percent) {
+QString FormatAccuracy(double percent) {
     // A half hundredth goes away from zero (90.625 shows as 90.63); printing alone would send it
     // to the even neighbour. The product is exact in extended precision.
     const long double hundredths = std::roundl(static_cast<long double>(percent) * 100);
@@ -37,15 +37,17 @@ std::string FormatAccuracy(double percent) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-std::string TimeText(double days) {
+QString TimeText(double days) {
     const long long ms = WithinDay(RoundToEven(static_cast<long double>(days) * kMsPerDay));
     // Three digits, so that 34.073 s never reads as 34.73 s.
-    const std::string millis = std::to_string(1000 + ms % 1000).substr(1);
-    return std::to_string(ms / 3'600'000) + ":" + std::to_string(ms / 60'000 % 60) + ":" +
-           std::to_string(ms / 1000 % 60) + "." + millis;
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(ms / 3'600'000)
+        .arg(ms / 60'000 % 60)
+        .arg(ms / 1000 % 60)
+        .arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 
 std::int32_t TimeUnits(double days) {

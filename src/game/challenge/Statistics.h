@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
-#include <string>
 
 #include "common/Milliseconds.h"
 
@@ -19,11 +19,11 @@ double RunningAccuracy(int pairsMatched, int errorCount);
 // the library by it.
 double ChallengeAccuracy(int targetPairs, int errorCount);
 // Two decimals with "." whatever the locale: 66.67, 0.00, 100.00; a half hundredth rounds up.
-std::string FormatAccuracy(double percent);
+QString FormatAccuracy(double percent);
 
 // "h:m:s.ms" of the time within its last day: hours, minutes and seconds without leading zeros,
 // the milliseconds always in three digits: 0:3:7.045.
-std::string TimeText(double days);
+QString TimeText(double days);
 // Days x 10^8, rounded, kept as its low 32 bits.
 std::int32_t TimeUnits(double days);
 // ChallengeAccuracy x librarySize / 100, rounded.

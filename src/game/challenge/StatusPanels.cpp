@@ -18,8 +18,7 @@ void ShowErrors(GameContext& game) {
 
 void ShowAccuracy(GameContext& game) {
     const double accuracy = RunningAccuracy(game.state.pairsMatched, game.state.errorCount);
-    Show(game, StatusPanel::Ratio,
-         RatioPanelText(QString::fromStdString(FormatAccuracy(accuracy))));
+    Show(game, StatusPanel::Ratio, RatioPanelText(FormatAccuracy(accuracy)));
 }
 
 void SetHintsUsed(GameContext& game, int hints) {

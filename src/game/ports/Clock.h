@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 namespace glossimo {
 
@@ -13,7 +13,7 @@ class Clock {
     // Universal time of day in milliseconds since midnight; seeds the random placements.
     virtual int UtcMsOfDay() const = 0;
     // Local date and time to the second, ISO 8601 without a zone: "2026-12-13T11:40:05".
-    virtual std::string LocalDateTime() const = 0;
+    virtual QString LocalDateTime() const = 0;
     // The wall clock: UTC milliseconds since 1970-01-01. It may jump when the time is set;
     // the memory of cards dates its reviews and due times by it.
     virtual long long UtcEpochMs() const = 0;

@@ -26,9 +26,9 @@ int SteppingClock::Next() const {
     return now_;
 }
 
-std::string SteppingClock::LocalDateTime() const {
+QString SteppingClock::LocalDateTime() const {
     const QDate day = QDate(2026, 1, 1).addDays(datesRead_++);
-    return day.toString(Qt::ISODate).toStdString() + "T10:00:00";
+    return day.toString(Qt::ISODate) + QStringLiteral("T10:00:00");
 }
 
 int SteppingRandom::Below(int bound) {

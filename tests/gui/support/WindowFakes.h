@@ -57,7 +57,7 @@ class SteppingClock : public Clock {
     long long SteadyMs() const override { return Next(); }
     int UtcMsOfDay() const override { return Next(); }
     // Each call a day later than the one before, from 2026-01-01.
-    std::string LocalDateTime() const override;
+    QString LocalDateTime() const override;
     // Stands still until the test moves it.
     long long UtcEpochMs() const override { return epochMs; }
     long long UtcOffsetMs() const override { return 0; }

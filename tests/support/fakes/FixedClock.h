@@ -9,7 +9,7 @@ class FixedClock : public Clock {
   public:
     long long SteadyMs() const override { return steadyMs; }
     int UtcMsOfDay() const override { return utcMs; }
-    std::string LocalDateTime() const override { return dateTime; }
+    QString LocalDateTime() const override { return dateTime; }
     long long UtcEpochMs() const override { return epochMs; }
     long long UtcOffsetMs() const override { return offsetMs; }
 
@@ -29,7 +29,7 @@ class FixedClock : public Clock {
     static constexpr int kMsPerDay = 86'400'000;
     long long steadyMs = 1'000'000;
     int utcMs = 2 * 3'600'000;
-    std::string dateTime = "2026-12-13T10:00:00";
+    QString dateTime = QStringLiteral("2026-12-13T10:00:00");
     long long epochMs = 1'797'127'200'000;  // 2026-12-13T02:00:00Z, the time of day above
     long long offsetMs = 8 * 3'600'000;     // China's time, as in dateTime
 };
