@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection inside a deck package: any bytes read as an SQLite collection, and the same
 // bytes unpacked as zstd (as a newer package stores it) and read again.
 #include <QByteArray>

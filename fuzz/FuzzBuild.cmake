@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz build (build-fuzz, clang): the core and the fuzz targets only. The core is compiled
 # with coverage instrumentation so that libFuzzer sees which branches of the parsers an input
 # reaches, and with the address and undefined-behaviour sanitizers, which stop at the first fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes from a file turned into text for the window and into file names, and back.
 #include "FuzzCheck.h"
 #include "common/Gb18030.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A raw word list run through the formatting tool, line by line.
 #include "FuzzCheck.h"
 #include "common/Gb18030.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScoreList.ini as loaded at start-up, each of its first record keys updated with a winning
 // result, and the book saved and loaded again; the tag operations on every line.
 #include "FuzzCheck.h"

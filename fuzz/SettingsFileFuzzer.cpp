@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Config.ini as read at start-up: the hexadecimal armour, the unscrambling, the test that the
 // file is ours, the name=value store and the nine settings read from it, then written back as
 // the game does at exit.

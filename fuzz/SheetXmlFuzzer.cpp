@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML inside a spreadsheet import: any bytes read as an .xlsx worksheet (with the bytes'
 // own shared strings) and as an .ods content.xml, and the pairs taken from the rows. Bytes that
 // start as a zip are also imported whole, as a package: hostile spreadsheets (repeats past the

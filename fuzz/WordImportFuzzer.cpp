@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An outside word list as a drop or the command line imports it: any bytes, in any of the
 // formats recognised from the content (library lines, tab text, CSV, KVTML; GBK or UTF-8).
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word library or the catalogue, as read from Lib: the lines, the word/meaning split of each
 // line, and the library file each line would name as a catalogue entry.
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One round dealt from a pool of 100,000 lines: the deal should take under 5 ms.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a 100,000-line CSV export of a spreadsheet (UTF-8, a header row, every tenth row
 // with a quoted field holding a comma): reading its pairs in memory, and the whole import
 // from the file to a new library and its catalogue line. Both should take well under a second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a 100,000-line word library next to two ways of counting its lines in the same run:
 // the load should take at most ten times as long as `wc -l` on the same file.
 #include <benchmark/benchmark.h>

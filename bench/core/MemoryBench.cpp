@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory on a large database: choosing today's cards, writing a round of 18 ratings, and
 // opening it (after the first frame, with its structure check), with the file's size per
 // 1,000,000 reviews as a counter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the cross-fade next to a plain copy of the same bytes, in the same run: the
 // blend should take at most twice as long as the copy.
 #include <benchmark/benchmark.h>

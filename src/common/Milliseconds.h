@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Times in the game are whole milliseconds: since the epoch (UTC) for a moment, or a length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The learner's day: from 04:00 to 04:00 local time, so that a late evening's play and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the memory: a writable database when possible, otherwise the most that can be read,
 // and never a file lost. A file that is not a memory of ours is moved aside, never deleted.
 #include <QDir>

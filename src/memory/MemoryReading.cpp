@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of the memory between rounds: which cards are due, and when.
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the memory page, each counted by SQLite over the whole memory.
 #include <QSqlQuery>
 #include <QVariant>

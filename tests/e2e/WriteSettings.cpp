@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the scrambled settings file the end-to-end game starts with: the first library
 // chosen (or the one at the given index of the catalogue), the window in the screen's top-left
 // corner, no delay before a pair vanishes, and no speech or music.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game with one damaged input and checks that it stays up with the right
 # boxes, closes cleanly when the player closes its window, and loses none of the damaged
 # files. Run under xvfb-run.

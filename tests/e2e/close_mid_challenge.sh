@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closes the real game in the middle of a challenge, one way at a time, and checks that the
 # challenge was kept as a quit keeps it: its row in History.csv and its missed pair in the
 # missed-words library. Run under xvfb-run.

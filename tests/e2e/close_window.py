@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Asks an X window to close as its close button would: a WM_DELETE_WINDOW client message.
 (xdotool windowclose destroys the window instead, so the program never sees a close.)
 Usage: close_window.py <window id>"""

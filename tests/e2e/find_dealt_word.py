@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the running game: finds a dealt English word by its accessible
 name, presses it through its action and waits for the message area to announce the word."""
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The running game as the accessibility bus shows it to a screen reader, for the scripts that
 read or press its cells."""
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests: a scratch home for the real game, its player folder,
 # and what a player does with the window. Source it; it needs bash, xdotool and ImageMagick.
 

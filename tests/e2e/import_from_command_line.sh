@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Imports word lists with the real program's command line, with no display at all: a window
 # would abort the program. Checks the report, the exit status and the files written.
 # Usage: import_from_command_line.sh <glossimo> <fixtures folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The memory of cards in the real game: plays one study level of a fresh library with one
 # mismatch, checks the ratings the game wrote to Memory.db, then starts the game again a day
 # later (faketime) and checks that 今日复习 deals the cards that fell due. The board is read

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one match-mode level of the real game on an X display by clicking screen positions,
 # then checks the record the game wrote. Run under xvfb-run; no window manager is needed.
 # Usage: play_a_level.sh <glossimo> <e2e_write_settings>

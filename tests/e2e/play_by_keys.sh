@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one match-mode level of the real game on an X display with the keyboard alone: Tab to
 # the mode buttons, F2 to start, the arrows to move the board's frame and Enter to press the
 # framed cell. Then checks the record and the new row of the progress history.

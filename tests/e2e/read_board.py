@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running game's board through the accessibility bus, as a screen reader would, and
 prints one line for each cell in play: its kind (word or meaning), its text and its centre on
 the screen, for example "word mem01 316 196"."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the real game through the accessibility bus, as a screen reader would: starts the
 # bus, starts a challenge with F2, and lets a pyatspi client find a dealt word by its name,
 # press it and hear the message area announce it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sends a stop signal to the real game while one of its start-up boxes is up, and checks that
 # the game ends at once, as its close button would end it: status 0, the settings written,
 # and the main window never shown. Run under xvfb-run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One game per player folder: a second start hands over to the running game, which comes to
 # the front; a lock left by a game that died is taken over; an import from the command line
 # while a game runs reaches that game's library list. Run under xvfb-run.

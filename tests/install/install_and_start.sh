@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, moves the prefix, and starts the installed game
 # as a new player would: empty data folder, working folder outside the source tree, no sound
 # server and an outside media backend choice. Checks that the player's folder is seeded from the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs this build into a Debian package with CPack, as scripts/package does, and holds it to
 # Debian's rules: lintian reports no error and no warning (its whole report, informational tags
 # and pedantic ones included, is printed), the metainfo validates beside the package's desktop

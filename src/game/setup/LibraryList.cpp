@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/setup/LibraryList.h"
 
 #include "game/challenge/StatusPanels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two exam word books against the syllabus lists kept with these tests: every word of a
 // book is on its exam's list and beyond the book below it, each once, and together the books
 // cover the lists.

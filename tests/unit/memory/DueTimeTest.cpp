@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How intervals become due times: minutes under a day, whole days from one day on.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduler against values worked out by hand from the published formulas, step by step:
 // each row of a sequence is (days since the previous rating, rating) and the stability and
 // difficulty expected after it. The first row of each sequence is the card's first rating.

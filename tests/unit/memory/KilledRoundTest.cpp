@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child process writes rounds into the memory over and over and is killed with SIGKILL at
 // random moments: after every kill the memory opens, passes SQLite's integrity check, and
 // holds every round whole or not at all.

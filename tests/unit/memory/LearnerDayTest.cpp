@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's day: 04:00 to 04:00 local time, whatever the zone.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program holding a lock on the memory (the sqlite3 shell inside a transaction, a
 // second game): the store waits for it a moment only, takes no round while it lasts and says
 // why, and writes again once it is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the memory whatever lies at its path: every case opens what it can, says what it
 // did, and loses no file.
 #include <grp.h>

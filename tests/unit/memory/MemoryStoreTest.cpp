@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory's rounds and what is read back: cards, their memory, the review log and the due
 // cards, checked in the database itself where the store's own reading could hide a fault.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory page's figures over a small memory whose every card's story is known.
 #include <gtest/gtest.h>
 

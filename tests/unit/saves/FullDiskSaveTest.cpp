@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game replaces, saved anew on a file system with no byte free: the save reports
 // its failure, and the folder keeps every file it had, each whole, and gains none.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game replaces a file by writing the new content beside it and renaming it over the old
 // one. Here a child process saves with the game's own code over and over and is killed with
 // SIGKILL at random moments: after every kill the file must be the whole old content or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new player's folder is filled from the shipped data (the catalogue, the libraries, the
 // music) at the first start. A first start killed while copying must leave each file absent or
 // whole, and the next start must complete the folder: a cut file would be kept as the player's
