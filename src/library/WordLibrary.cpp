@@ -26,6 +26,10 @@ WordPair SplitWordPair(const QString& line) {
     return {line.left(slash), line.mid(slash + 1)};
 }
 
+QString JoinWordPair(const WordPair& pair) {
+    return pair.word + u'/' + pair.meaning;
+}
+
 std::optional<std::filesystem::path> LibraryFilePath(const std::filesystem::path& libFolder,
                                                      const QString& catalogueName) {
     const QString name = TrimPlain(catalogueName);

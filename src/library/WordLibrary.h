@@ -21,6 +21,8 @@ struct WordPair {
 };
 
 WordPair SplitWordPair(const QString& line);
+// The library line "word/meaning": SplitWordPair gives the pair back when the word holds no "/".
+QString JoinWordPair(const WordPair& pair);
 
 // Lib/<trimmed name>.ini. Nothing when the trimmed name is empty or would lead out of Lib
 // (an absolute name, or one with "/", "\" or ".." parts).

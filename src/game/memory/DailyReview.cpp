@@ -8,11 +8,12 @@
 #include "game/memory/PlayerMemory.h"
 #include "game/memory/RetiredCards.h"
 #include "library/ReservedNames.h"
+#include "library/WordLibrary.h"
 
 namespace glossimo {
 namespace {
 QString LineOf(const CardKey& card) {
-    return card.word + u'/' + card.meaning;
+    return JoinWordPair({card.word, card.meaning});
 }
 
 void TellNothingDue(GameContext& game, const MemoryStore& memory, long long nowMs) {

@@ -12,10 +12,6 @@
 
 namespace glossimo {
 namespace {
-QString Line(const WordPair& pair) {
-    return pair.word + u'/' + pair.meaning;
-}
-
 void RememberCell(GameContext& game, int cell) {
     const QString* line = LineOfCell(game.roundPairs, game.board.Cell(cell));
     if (!line) return;
@@ -47,12 +43,12 @@ void RememberMismatch(GameContext& game, int firstCell, int secondCell) {
 }
 
 void RememberHinted(GameContext& game, const WordPair& pair) {
-    game.state.missedLines.append(Line(pair));
+    game.state.missedLines.append(JoinWordPair(pair));
     game.state.roundMemory.Missed(pair);
 }
 
 void RememberMatched(GameContext& game, const WordPair& pair) {
-    game.state.cleanLines.append(Line(pair));
+    game.state.cleanLines.append(JoinWordPair(pair));
     game.state.roundMemory.Matched(pair);
 }
 

@@ -12,7 +12,7 @@
 namespace glossimo {
 namespace {
 QString KeyText(const CardKey& card) {
-    return card.word + u'/' + card.meaning;
+    return JoinWordPair({card.word, card.meaning});
 }
 
 // The cards a library holds now, as KeyText; nothing when its file is not there to say.

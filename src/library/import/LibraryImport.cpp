@@ -18,7 +18,7 @@ namespace {
 QStringList LibraryLines(const std::vector<WordPair>& pairs) {
     QStringList lines;
     lines.reserve(std::ssize(pairs));
-    for (const WordPair& pair : pairs) lines.append(pair.word + u'/' + pair.meaning);
+    for (const WordPair& pair : pairs) lines.append(JoinWordPair(pair));
     return lines;
 }
 

@@ -33,6 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Empty", "", {"", ""}}),
     test::RowName());
 
+// What the game writes back (missed words, imports) is the line it read.
+TEST(JoinWordPairTest, GivesBackTheLineThatWasSplit) {
+    for (const QString& line : {QStringLiteral("apple/苹果"), QStringLiteral("and/or/and-or"),
+                                QStringLiteral("look after / care"), QStringLiteral("/")}) {
+        EXPECT_EQ(JoinWordPair(SplitWordPair(line)), line);
+    }
+}
+
 struct PathCase {
     const char* name;
     QString catalogueName;
