@@ -125,6 +125,7 @@ void BM_ImportWordsFromXlsx(benchmark::State& state) {
     state.counters["peak_MB"] = xlsxMb;
     state.counters["csv_peak_MB"] = csvMb;
     state.counters["xlsx_to_csv"] = csvMb > 0 ? xlsxMb / csvMb : 0;
+    if (xlsxMb < 0 || csvMb < 0) state.SkipWithError("the peak memory could not be measured");
     if (xlsxMb >= 200) state.SkipWithError("the import's peak memory passed 200 MB");
 }
 BENCHMARK(BM_ImportWordsFromXlsx)->Unit(benchmark::kMillisecond);

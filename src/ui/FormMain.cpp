@@ -244,7 +244,7 @@ void FormMain::OpenAbout() {
 
 void FormMain::CloseForSessionEnd() {
     openClosingPage_ = false;
-    // An import stops within a megabyte or a few thousand rows, and writes nothing.
+    // An import stops within a megabyte of reading or unpacking, and writes nothing.
     progressBox_.CancelRunning();
     close();
     // A message box may be open in its own event loop; every loop ends.

@@ -11,7 +11,8 @@ enum class ImportPhase { Reading, Decoding, Writing };
 
 // Who follows the reading of one file, and may stop it; called on the thread that reads. Every
 // member may be left empty. The readers ask `stopRequested` every megabyte read or unpacked and
-// every few thousand rows, so that a stop ends the reading well within a second.
+// between their passes over the decoded text, so that a stop ends the reading well within a
+// second. A read that the system itself holds up (a pipe nobody writes to) is not interrupted.
 struct ImportWatch {
     // A phase starts: Reading (the file's bytes), then Decoding (their words).
     std::function<void(ImportPhase)> phaseStarted;
