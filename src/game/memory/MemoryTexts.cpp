@@ -103,7 +103,8 @@ QString RemoveLibraryQuestion(const QString& library) {
 }
 
 QString RemoveLibraryFailedText(const QString& reason) {
-    return QStringLiteral("无法从记忆中移除这个词库的词：") + reason +
+    const QString why = reason.isEmpty() ? QString() : QStringLiteral("：") + reason;
+    return QStringLiteral("无法从记忆中移除这个词库的词") + why +
            QStringLiteral("。记忆没有改变。");
 }
 

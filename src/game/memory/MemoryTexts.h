@@ -43,7 +43,8 @@ QString RemoveLibraryText(const QString& library);
 QString RemoveChosenLibraryText();
 // The question before a library's cards are removed from the memory.
 QString RemoveLibraryQuestion(const QString& library);
-// An error box: the memory refused the removal for `reason`; nothing was removed.
+// An error box: the memory refused the removal for `reason` (none when the memory was opened
+// only for reading); nothing was removed.
 QString RemoveLibraryFailedText(const QString& reason);
 
 }  // namespace glossimo
