@@ -9,6 +9,7 @@
 #include "game/challenge/ChallengeFlow.h"
 #include "game/libraries/DroppedFiles.h"
 #include "game/libraries/LibraryFormatting.h"
+#include "game/memory/LibraryRemoval.h"
 #include "game/memory/PlayerMemory.h"
 #include "game/setup/LibraryList.h"
 #include "game/setup/OptionSwitches.h"
@@ -125,6 +126,10 @@ void Game::CatalogueChanged() {
 
 void Game::OpenMemory() {
     OpenMemoryAtStart(impl_->game);
+}
+
+void Game::RemoveFromMemoryAsked(const QString& library) {
+    RemoveLibraryFromMemory(impl_->game, library);
 }
 
 const Setup& Game::CurrentSetup() const {

@@ -82,6 +82,9 @@ class Game {
     // The window's first frame is on the screen: the memory of cards opens now, so that it
     // never delays the first paint, and the message area tells how many cards are due.
     void OpenMemory();
+    // The memory page's action on a library: asks, and only on Yes removes the library's cards
+    // from the memory (see RemoveLibraryFromMemory).
+    void RemoveFromMemoryAsked(const QString& library);
 
     const Setup& CurrentSetup() const;
     const BoardCell& Cell(int index) const;

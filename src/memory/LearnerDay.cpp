@@ -21,4 +21,9 @@ LearnerDay LearnerDay::At(long long nowMs, long long utcOffsetMs) {
     return {nowMs, startMs, startMs + kMsPerDay};
 }
 
+int LearnerDaysSince(const LearnerDay& day, long long ms) {
+    if (ms >= day.startMs) return 0;
+    return static_cast<int>((day.startMs - ms - 1) / kMsPerDay + 1);
+}
+
 }  // namespace glossimo

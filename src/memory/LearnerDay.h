@@ -17,4 +17,8 @@ struct LearnerDay {
     static LearnerDay At(long long nowMs, long long utcOffsetMs);
 };
 
+// How many learner's days have begun after `ms` up to `day`: 0 for a moment of that day (or a
+// later one), 1 for one of the day before, and so on.
+int LearnerDaysSince(const LearnerDay& day, long long ms);
+
 }  // namespace glossimo

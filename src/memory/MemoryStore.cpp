@@ -58,13 +58,34 @@ bool MemoryStore::Retire(const std::vector<CardKey>& cards) {
         query.addBindValue(card.meaning);
         done = query.exec();
     }
+    return impl_->Finish(query, done);
+}
+
+bool MemoryStore::RemoveLibrary(const QString& library) {
+    if (!IsWritable()) return false;
+    QSqlDatabase& database = impl_->database;
+    QSqlQuery query(database);
+    bool done = database.transaction();
+    // The reviews first: each names its card.
+    for (const QString& statement : {QStringLiteral("DELETE FROM reviews WHERE card_id IN"
+                                                    " (SELECT id FROM cards WHERE library = ?)"),
+                                     QStringLiteral("DELETE FROM cards WHERE library = ?")}) {
+        if (!done) break;
+        done = query.prepare(statement);
+        query.addBindValue(library);
+        done = done && query.exec();
+    }
+    return impl_->Finish(query, done);
+}
+
+bool MemoryStore::Impl::Finish(const QSqlQuery& query, bool done) {
     if (done && database.commit()) {
-        impl_->lastError.clear();
+        lastError.clear();
         return true;
     }
     const QSqlError error = query.lastError().isValid() ? query.lastError() : database.lastError();
     database.rollback();
-    impl_->lastError = ReasonOf(error);
+    lastError = ReasonOf(error);
     return false;
 }
 

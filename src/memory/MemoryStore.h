@@ -28,6 +28,24 @@ namespace glossimo {
 enum class CardState { New = 0, Learning = 1, Review = 2 };
 inline constexpr double kMasteredDays = 21;
 
+// A library's cards as the memory page counts them, from the first day on; retired cards are
+// in no count. Learning: only seen, or last rated Again (New and Learning). Reviewing: last
+// recalled (Review), with a stability under kMasteredDays. Mastered: the rest of Review.
+struct LibraryProgress {
+    QString library;
+    int learning = 0;
+    int reviewing = 0;
+    int mastered = 0;
+};
+
+// A card on the memory page's list of today's cards.
+struct TodaysCard {
+    CardKey card;
+    QString library;
+    bool forgotten = false;   // its last rating was Again
+    int daysSinceReview = 0;  // learner's days begun since its last rating: 0 when rated today
+};
+
 // One pair's outcome in a round: rated Again or Good, or (at a quit) only seen.
 struct RoundOutcome {
     CardKey card;
@@ -41,18 +59,16 @@ struct DueCard {
     QString library;
 };
 
-// What the memory page shows.
+// What the memory page shows. Retired cards are in no count.
 struct MemorySummary {
     int newCards = 0;
     int learning = 0;
     int review = 0;  // reviewed, not yet mastered
     int mastered = 0;
-    struct LibraryShare {
-        QString library;
-        int cards = 0;
-        int mastered = 0;
-    };
-    std::vector<LibraryShare> libraries;  // by name
+    std::vector<LibraryProgress> libraries;  // by name, those with a card not retired
+    // The cards due today, as DueCards deals them and DueCount counts them; by library, then
+    // by word.
+    std::vector<TodaysCard> dueToday;
     // 30 entries, one per learner's day (see LearnerDay): day 0 holds the cards due today, as
     // DueCards deals them and DueCount counts them; day i those due on the i-th day after,
     // in [end of today + (i - 1) days, end of today + i days). A card forgotten today that
@@ -132,6 +148,10 @@ class MemoryStore {
     // until a library deals them again. False when nothing could be written (LastError says
     // why); unknown cards are passed over.
     bool Retire(const std::vector<CardKey>& cards);
+    // Deletes the cards whose library is `library` (retired ones too) and their reviews, in one
+    // transaction. A card shared with another library belongs to the one it was last dealt
+    // from. False when nothing could be written (LastError says why).
+    bool RemoveLibrary(const QString& library);
     // When the card falls due; nothing for a card unknown or never rated.
     std::optional<long long> DueMsOf(const CardKey& card) const;
     // When the next card falls due; nothing when no card has been rated. Asked when none is due

@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 
 #include "memory/Fsrs.h"
@@ -27,6 +28,9 @@ struct MemoryStore::Impl {
     bool Connect(const QString& name, const QString& options);
     // Opens the database read-only, as far as it reads.
     bool OpenReadOnly();
+    // Ends the transaction that `query` wrote in: committed when it is `done`, else rolled back
+    // with lastError saying why. True when committed.
+    bool Finish(const QSqlQuery& query, bool done);
 };
 
 // SQLite's words for a failed statement ("database is locked"), else Qt's.

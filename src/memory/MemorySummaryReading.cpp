@@ -14,7 +14,8 @@ constexpr int kDaysAhead = 30;
 void CountStates(QSqlDatabase& database, MemorySummary& summary) {
     QSqlQuery query(database);
     query.prepare(QStringLiteral(
-        "SELECT state, state = ? AND stability >= ?, count(*) FROM cards GROUP BY 1, 2"));
+        "SELECT state, state = ? AND stability >= ?, count(*) FROM cards WHERE retired = 0"
+        " GROUP BY 1, 2"));
     query.addBindValue(static_cast<int>(CardState::Review));
     query.addBindValue(kMasteredDays);
     if (!query.exec()) return;
@@ -35,15 +36,39 @@ void CountStates(QSqlDatabase& database, MemorySummary& summary) {
 
 void CountLibraries(QSqlDatabase& database, MemorySummary& summary) {
     QSqlQuery query(database);
-    query.prepare(
-        QStringLiteral("SELECT library, count(*), sum(state = ? AND stability >= ?) FROM cards"
-                       " GROUP BY library ORDER BY library"));
-    query.addBindValue(static_cast<int>(CardState::Review));
-    query.addBindValue(kMasteredDays);
+    query.prepare(QStringLiteral(
+        "SELECT library, sum(state <> ?), sum(state = ?), sum(state = ? AND stability >= ?)"
+        " FROM cards WHERE retired = 0 GROUP BY library ORDER BY library"));
+    const int review = static_cast<int>(CardState::Review);
+    for (const QVariant& value :
+         {QVariant(review), QVariant(review), QVariant(review), QVariant(kMasteredDays)}) {
+        query.addBindValue(value);
+    }
     if (!query.exec()) return;
     while (query.next()) {
-        summary.libraries.push_back(
-            {query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
+        const int mastered = query.value(3).toInt();
+        summary.libraries.push_back({query.value(0).toString(), query.value(1).toInt(),
+                                     query.value(2).toInt() - mastered, mastered});
+    }
+}
+
+// The state tells the last rating: a card is Learning exactly when it was last rated Again
+// (see RoundWriter), so the review log need not be read.
+void ListDueToday(QSqlDatabase& database, const LearnerDay& day, MemorySummary& summary) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral(
+            "SELECT word, meaning, library, state = ?, last_review_ms FROM cards WHERE ") +
+        DueTodayCondition() + QStringLiteral(" ORDER BY library, word, meaning"));
+    query.addBindValue(static_cast<int>(CardState::Learning));
+    BindDueToday(query, day);
+    if (!query.exec()) return;
+    while (query.next()) {
+        summary.dueToday.push_back({{query.value(0).toString(), query.value(1).toString()},
+                                    query.value(2).toString(),
+                                    query.value(3).toBool(),
+                                    LearnerDaysSince(day, query.value(4).toLongLong())});
     }
 }
 
@@ -85,6 +110,7 @@ MemorySummary MemoryStore::Summary(const LearnerDay& day) const {
     CountStates(impl_->database, summary);
     CountLibraries(impl_->database, summary);
     CountDueDays(impl_->database, day, summary);
+    ListDueToday(impl_->database, day, summary);
     CountRetention(impl_->database, summary);
     return summary;
 }

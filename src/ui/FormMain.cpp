@@ -232,6 +232,11 @@ void FormMain::OpenHistory() {
     for (HistoryWindow* open : findChildren<HistoryWindow*>()) open->close();
     auto* history = new HistoryWindow(historyFile_, this);
     history->ShowMemory(game_->MemoryFigures());
+    connect(history, &HistoryWindow::RemoveLibraryAsked, this,
+            [this, history](const QString& library) {
+                game_->RemoveFromMemoryAsked(library);
+                history->ShowMemory(game_->MemoryFigures());
+            });
     history->FitInto(zoom_->ScreenArea());
     history->show();
     history->activateWindow();

@@ -86,4 +86,26 @@ QString ReviewEmptyText() {
         "还没有可以复习的词。先玩任意一个词库，玩过的词到了该复习的时候会出现在这里。");
 }
 
+QString RemoveLibraryText(const QString& library) {
+    return QStringLiteral("从记忆中移除《%1》的词").arg(library);
+}
+
+QString RemoveChosenLibraryText() {
+    return QStringLiteral("从记忆中移除所选词库的词");
+}
+
+QString RemoveLibraryQuestion(const QString& library) {
+    return QStringLiteral(
+               "要从记忆中移除《%1》的词吗？\r\n"
+               "这些词和它们的复习记录都会删除，无法恢复；词库文件不受影响，"
+               "再玩这个词库时，它的词从头学起。")
+        .arg(library);
+}
+
+QString RemoveLibraryFailedText(const QString& reason) {
+    const QString why = reason.isEmpty() ? QString() : QStringLiteral("：") + reason;
+    return QStringLiteral("无法从记忆中移除这个词库的词") + why +
+           QStringLiteral("。记忆没有改变。");
+}
+
 }  // namespace glossimo

@@ -37,5 +37,14 @@ QString DueInText(long long msUntilDue, const QString& gap = QString());
 QString ReviewResultText(int reviewed, int forgotten, std::optional<long long> msUntilBack);
 // Starting the daily review before any word has been rated.
 QString ReviewEmptyText();
+// The memory page's action on a library: "从记忆中移除《日常词汇300》的词", and while no
+// library is chosen "从记忆中移除所选词库的词".
+QString RemoveLibraryText(const QString& library);
+QString RemoveChosenLibraryText();
+// The question before a library's cards are removed from the memory.
+QString RemoveLibraryQuestion(const QString& library);
+// An error box: the memory refused the removal for `reason` (none when the memory was opened
+// only for reading); nothing was removed.
+QString RemoveLibraryFailedText(const QString& reason);
 
 }  // namespace glossimo

@@ -48,6 +48,7 @@ HistoryWindow::HistoryWindow(const std::filesystem::path& historyFile, QWidget* 
     BuildLayout();
     FillLibraryChoice();
     connect(libraryChoice_, &QComboBox::currentIndexChanged, this, &HistoryWindow::ShowLibrary);
+    connect(memory_, &MemoryPage::RemoveLibraryAsked, this, &HistoryWindow::RemoveLibraryAsked);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     ShowLibrary(0);
 }

@@ -45,6 +45,11 @@ class HistoryWindow : public QWidget {
     const QTabWidget* Pages() const { return pages_; }
     const MemoryPage* Memory() const { return memory_; }
 
+  signals:
+    // The memory page's action: the learner asked to remove the library's cards from the
+    // memory. The opener asks and removes, then shows the memory again.
+    void RemoveLibraryAsked(const QString& library);
+
   private:
     void BuildLayout();
     QWidget* NewProgressPage();

@@ -4,24 +4,28 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
-#include <algorithm>
 
 #include "RowName.h"
 #include "records/HistoryFile.h"
 #include "ui/history/DueDaysChart.h"
+#include "ui/history/DueTodayTable.h"
 #include "ui/history/HistoryChart.h"
 #include "ui/history/HistoryTable.h"
 #include "ui/history/HistoryWindow.h"
+#include "ui/history/LibraryProgressTable.h"
 #include "ui/history/MemoryBarChart.h"
 #include "ui/history/MemoryPage.h"
 
 namespace glossimo {
 namespace {
 
-const QStringList kStates = {"新词", "学习中", "复习中", "已掌握"};
+// As the horizontal bars list them, bottom up: learning reads at the top.
+const QStringList kStates = {"已掌握", "复习中", "学习中"};
 
 // Due cards on each of the next 30 days: `first` today, then one every fifth day.
 std::vector<int> DuePerDay(int first) {
@@ -35,11 +39,25 @@ QList<qreal> AsValues(const std::vector<int>& counts) {
     return QList<qreal>(counts.begin(), counts.end());
 }
 
+// The table's cells, row by row.
+std::vector<QStringList> Cells(const QTableWidget* table) {
+    std::vector<QStringList> rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells.append(table->item(row, column)->text());
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
 struct MemoryCase {
     const char* name;
     MemorySummary summary;
-    QStringList libraries;  // as the bars read, top to bottom: the axis lists them bottom up
-    QList<qreal> masteredShares;
+    std::vector<QStringList> libraryRows;
+    std::vector<QStringList> dueTodayRows;
+    QString dueTodayTitle;
     QStringList retentionCategories;
     QList<qreal> retention;
     QString retentionText;
@@ -47,9 +65,10 @@ struct MemoryCase {
 
 const MemoryCase kCases[] = {
     {"OneRoundPlayed",
-     {16, 2, 0, 0, {{"日常词汇300", 18, 0}}, DuePerDay(2), 0, 0},
-     {"日常词汇300"},
-     {0},
+     {16, 2, 0, 0, {{"日常词汇300", 18, 0, 0}}, {}, DuePerDay(0), 0, 0},
+     {{"日常词汇300", "18", "0", "0"}},
+     {},
+     "今日待复习 0 个",
      {"目标"},
      {90},
      "还没有到期后的复习。词到期后再玩到它，这里就会算出实际记住了多少（目标 90%）。"},
@@ -58,19 +77,26 @@ const MemoryCase kCases[] = {
       25,
       120,
       65,
-      {{"常用短语150", 50, 10}, {"日常词汇300", 200, 55}},
-      DuePerDay(42),
+      {{"常用短语150", 20, 20, 10}, {"日常词汇300", 45, 100, 55}},
+      {{{"apple", "苹果"}, "日常词汇300", false, 3},
+       {{"take off", "起飞；脱下（衣服）"}, "常用短语150", true, 1},
+       {{"pear", "梨"}, "日常词汇300", true, 0}},
+      DuePerDay(3),
       300,
       263},
-     {"常用短语150", "日常词汇300"},
-     {20, 27.5},
+     {{"常用短语150", "20", "20", "10"}, {"日常词汇300", "45", "100", "55"}},
+     {{"apple", "苹果", "记住", "3 天前", "日常词汇300"},
+      {"take off", "起飞；脱下（衣服）", "忘记", "1 天前", "常用短语150"},
+      {"pear", "梨", "忘记", "今天", "日常词汇300"}},
+     "今日待复习 3 个（昨天忘记的 1 个）",
      {"实际", "目标"},
      {87.7, 90},
      "到期后复习 300 次，记住 263 次：实际记住率 87.7%，目标 90%。"},
     {"EveryReviewRecalled",
-     {0, 0, 3, 9, {{"旅行英语150", 12, 9}, {"空词库", 0, 0}}, DuePerDay(0), 7, 7},
-     {"旅行英语150"},
-     {75},
+     {0, 0, 3, 9, {{"旅行英语150", 0, 3, 9}}, {}, DuePerDay(0), 7, 7},
+     {{"旅行英语150", "0", "3", "9"}},
+     {},
+     "今日待复习 0 个",
      {"实际", "目标"},
      {100, 90},
      "到期后复习 7 次，记住 7 次：实际记住率 100%，目标 90%。"},
@@ -88,17 +114,14 @@ TEST_P(MemoryPageTest, EachChartHoldsTheSummarysFigures) {
     EXPECT_TRUE(page.States()->isVisible());
     EXPECT_EQ(page.States()->Categories(), kStates);
     const MemorySummary& s = one.summary;
-    EXPECT_EQ(page.States()->Values(), QList<qreal>({qreal(s.newCards), qreal(s.learning),
-                                                     qreal(s.review), qreal(s.mastered)}));
-    EXPECT_TRUE(page.MasteredText().contains("至少 21 天")) << page.MasteredText().toStdString();
+    EXPECT_EQ(page.States()->Values(),
+              QList<qreal>({qreal(s.mastered), qreal(s.review), qreal(s.newCards + s.learning)}))
+        << "a card only seen is learning";
+    EXPECT_TRUE(page.StatesText().contains("至少 21 天")) << page.StatesText().toStdString();
 
-    QStringList bottomUp = one.libraries;
-    std::reverse(bottomUp.begin(), bottomUp.end());
-    QList<qreal> sharesBottomUp = one.masteredShares;
-    std::reverse(sharesBottomUp.begin(), sharesBottomUp.end());
-    EXPECT_EQ(page.LibraryShares()->Categories(), bottomUp);
-    EXPECT_EQ(page.LibraryShares()->Values(), sharesBottomUp);
-    EXPECT_EQ(page.LibraryShares()->AxisTop(), 100);
+    EXPECT_EQ(Cells(page.Libraries()->Table()), one.libraryRows);
+    EXPECT_EQ(Cells(page.DueToday()), one.dueTodayRows);
+    EXPECT_EQ(page.DueTodayTitle(), one.dueTodayTitle);
 
     EXPECT_EQ(page.DuePerDay()->Values(), AsValues(s.duePerDay));
     const QValueAxis* days = page.DuePerDay()->Days();
@@ -130,8 +153,45 @@ TEST(MemoryPageEmpty, ANoteSaysWhatWillAppearAndHowToFillIt) {
     EXPECT_TRUE(page.NoteText().isEmpty());
     page.Show(MemorySummary{});
     EXPECT_FALSE(page.NoteText().isEmpty()) << "an emptied memory shows the note again";
-    EXPECT_EQ(page.States()->Values(), QList<qreal>({0, 0, 0, 0}));
-    EXPECT_TRUE(page.LibraryShares()->Categories().isEmpty());
+    EXPECT_EQ(page.States()->Values(), QList<qreal>({0, 0, 0}));
+    EXPECT_EQ(page.Libraries()->Table()->rowCount(), 0);
+    EXPECT_EQ(page.DueToday()->rowCount(), 0);
+}
+
+// Twelve libraries with long names: each is read in full, and choosing one names it on the
+// removal button, which only passes the request on.
+TEST(MemoryPageLibraries, ShowTwelveLongNamesInFullAndOfferToRemoveTheChosenOne) {
+    MemorySummary summary = kCases[1].summary;
+    summary.libraries.clear();
+    for (int i = 1; i <= 12; ++i) {
+        summary.libraries.push_back(
+            {QStringLiteral("大学英语四级核心词汇（第%1册）").arg(i), i, 0, 0});
+    }
+    MemoryPage page(nullptr);
+    page.resize(820, 680);
+    page.Show(summary);
+    page.show();
+    QCoreApplication::processEvents();
+
+    QTableWidget* table = page.Libraries()->Table();
+    ASSERT_EQ(table->rowCount(), 12);
+    for (int row = 0; row < 12; ++row) {
+        const QString name = table->item(row, 0)->text();
+        EXPECT_EQ(name, summary.libraries[row].library);
+        EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(name))
+            << name.toStdString();
+    }
+    QPushButton* remove = page.Libraries()->RemoveButton();
+    EXPECT_FALSE(remove->isEnabled()) << "no library chosen yet";
+    QSignalSpy asked(&page, &MemoryPage::RemoveLibraryAsked);
+    table->selectRow(6);
+    EXPECT_EQ(remove->text(), "从记忆中移除《大学英语四级核心词汇（第7册）》的词");
+    remove->click();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.front().front().toString(), "大学英语四级核心词汇（第7册）");
+
+    page.Show(summary);
+    EXPECT_FALSE(remove->isEnabled()) << "shown again, no library is chosen";
 }
 
 // The history window with a short history: its first page stays the progress over time,
@@ -181,7 +241,7 @@ TEST_F(HistoryWindowPages, ShowingTheMemoryLeavesTheProgressPageAsItWas) {
     EXPECT_EQ(window.LibraryChoice()->count(), 2);
     EXPECT_TRUE(window.NoteText().isEmpty());
     EXPECT_TRUE(window.Chart()->isVisible());
-    EXPECT_EQ(window.Memory()->States()->Values(), QList<qreal>({40, 25, 120, 65}));
+    EXPECT_EQ(window.Memory()->States()->Values(), QList<qreal>({65, 120, 65}));
 }
 
 // The memory page of a learner some weeks in, as the guide shows it. With
@@ -192,8 +252,10 @@ TEST(MemoryPagePicture, DrawsTheWindowOnTheMemoryPage) {
     HistoryWindow window(std::filesystem::path(dir.path().toStdString()) / kHistoryFileName,
                          nullptr);
     MemorySummary summary = kCases[1].summary;
-    summary.libraries = {
-        {"常用短语150", 50, 10}, {"日常词汇300", 150, 35}, {"旅行英语150", 50, 20}};
+    summary.libraries = {{"常用短语150", 20, 20, 10},
+                         {"日常词汇300", 45, 70, 35},
+                         {"旅行英语150", 5, 25, 20},
+                         {"大学英语四级词汇（新版）", 15, 5, 0}};
     summary.duePerDay = {42, 18, 25, 9, 14, 30, 7, 11, 5, 16, 8, 3, 12, 6, 4,
                          9,  2,  7,  5, 3,  11, 1, 4,  6, 2,  8, 3, 1,  5, 2};
     window.ShowMemory(summary);

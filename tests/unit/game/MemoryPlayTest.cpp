@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "RawDatabase.h"
 #include "RowName.h"
+#include "game/memory/MemoryTexts.h"
 
 namespace glossimo::test {
 namespace {
@@ -395,6 +396,27 @@ TEST_F(MemoryPlayTest, AMemoryFromANewerGameIsOnlyReadWithABox) {
     CloseGame();
     EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM reviews")), reviews);
     EXPECT_EQ(OnMemory(QStringLiteral("PRAGMA user_version")).toInt(), 999);
+}
+
+// The memory page's removal asks first; a memory only read then refuses it in a box.
+TEST_F(MemoryPlayTest, RemovingALibraryFromAMemoryOnlyReadIsRefusedInABox) {
+    StartGame();
+    PlayAndQuit();
+    CloseGame();
+    OnMemory(QStringLiteral("PRAGMA user_version = 999"));
+    const QVariant cards = OnMemory(QStringLiteral("SELECT count(*) FROM cards"));
+    ASSERT_GT(cards.toInt(), 0);
+    NewSessionAt(1);
+    ports.log.Clear();
+    ports.dialogs.answers.push_back(true);
+
+    TheGame().RemoveFromMemoryAsked(QString::fromUtf8(kLibrary));
+
+    const std::string question = RemoveLibraryQuestion(QString::fromUtf8(kLibrary)).toStdString();
+    EXPECT_EQ(
+        ports.log.Only({"box:", "ask:"}),
+        (Events{"ask:no:" + question, "box:error:无法从记忆中移除这个词库的词。记忆没有改变。"}));
+    EXPECT_EQ(OnMemory(QStringLiteral("SELECT count(*) FROM cards")), cards);
 }
 
 TEST_F(MemoryPlayTest, AMemoryThatCannotBeWrittenIsToldOfOnceAndPlayGoesOn) {

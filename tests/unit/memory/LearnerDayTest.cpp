@@ -52,5 +52,30 @@ TEST(LearnerDayBefore1970, RoundsDown) {
     EXPECT_EQ(day.startMs, 4 * kHour - kMsPerDay);
 }
 
+struct DaysSinceCase {
+    const char* name;
+    long long localMs;  // the moment, from 2026-12-13 00:00 in China
+    int days;           // learner's days begun since, asked on 2026-12-13 at 23:00
+};
+
+class LearnerDaysSinceTest : public ::testing::TestWithParam<DaysSinceCase> {};
+
+// Counted in the learner's days, not in 24 hours: the small hours belong to the day before.
+TEST_P(LearnerDaysSinceTest, CountsTheLearnersDaysBegunSince) {
+    const long long localMidnight = kMidnightUtc - 8 * kHour;
+    const LearnerDay day = LearnerDay::At(localMidnight + 23 * kHour, 8 * kHour);
+    EXPECT_EQ(LearnerDaysSince(day, localMidnight + GetParam().localMs), GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, LearnerDaysSinceTest,
+    ::testing::Values(DaysSinceCase{"Later", 24 * kHour, 0},
+                      DaysSinceCase{"AtFourToday", 4 * kHour, 0},
+                      DaysSinceCase{"JustBeforeFourToday", 4 * kHour - 1, 1},
+                      DaysSinceCase{"YesterdayAtFour", 4 * kHour - kMsPerDay, 1},
+                      DaysSinceCase{"JustBeforeFourYesterday", 4 * kHour - kMsPerDay - 1, 2},
+                      DaysSinceCase{"AWeekAgoAtNoon", 12 * kHour - 7 * kMsPerDay, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace glossimo

@@ -54,14 +54,18 @@ TEST_F(MemorySummaryTest, CountsCardsByState) {
     EXPECT_EQ(summary.mastered, 1);
 }
 
-TEST_F(MemorySummaryTest, CountsEachLibrarysCardsAndMasteredOnes) {
+TEST_F(MemorySummaryTest, CountsEachLibrarysCardsByState) {
     const MemorySummary summary = store_.Summary(DayAt(DaysLater(11)));
     ASSERT_EQ(summary.libraries.size(), 2u);
+    // new and learning are learning; review is reviewing.
     EXPECT_EQ(summary.libraries[0].library, "乙");
-    EXPECT_EQ(summary.libraries[0].cards, 3);
+    EXPECT_EQ(summary.libraries[0].learning, 2);
+    EXPECT_EQ(summary.libraries[0].reviewing, 1);
     EXPECT_EQ(summary.libraries[0].mastered, 0);
+    // forgotten is learning.
     EXPECT_EQ(summary.libraries[1].library, "甲");
-    EXPECT_EQ(summary.libraries[1].cards, 2);
+    EXPECT_EQ(summary.libraries[1].learning, 1);
+    EXPECT_EQ(summary.libraries[1].reviewing, 0);
     EXPECT_EQ(summary.libraries[1].mastered, 1);
 }
 
@@ -138,6 +142,7 @@ TEST(MemorySummaryClosed, AnUnopenedMemoryIsEmpty) {
     const MemorySummary summary = store.Summary(DayAt(kStartMs));
     EXPECT_EQ(summary.newCards + summary.learning + summary.review + summary.mastered, 0);
     EXPECT_TRUE(summary.libraries.empty());
+    EXPECT_TRUE(summary.dueToday.empty());
     EXPECT_EQ(summary.duePerDay, std::vector<int>(30, 0));
     EXPECT_EQ(summary.reviewsRated, 0);
 }
