@@ -10,19 +10,24 @@
 #include <memory>
 
 #include "PlayerFolder.h"
-#include "WindowFakes.h"
 #include "audio/DeferredSounds.h"
 #include "audio/MediaMusicPlayer.h"
 #include "audio/QtSpeechEngine.h"
 #include "audio/SoundBank.h"
+#include "fakes/IdleMusic.h"
+#include "fakes/ListeningSpeech.h"
+#include "fakes/RecordingLinks.h"
 #include "fakes/RecordingSounds.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/SteppingClock.h"
+#include "fakes/SteppingRandom.h"
 #include "records/ScoreBook.h"
 #include "settings/Settings.h"
 #include "ui/FirstPaintWatch.h"
 #include "ui/FontSubstitutes.h"
 #include "ui/FormMain.h"
 #include "ui/panels/PanelButton.h"
+#include "ui/screen/Screens.h"
 
 namespace glossimo {
 namespace {

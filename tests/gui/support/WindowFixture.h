@@ -18,10 +18,15 @@
 #include <QRadioButton>
 
 #include "PlayerFolder.h"
-#include "WindowFakes.h"
 #include "fakes/EventLog.h"
+#include "fakes/FixedScreens.h"
+#include "fakes/IdleMusic.h"
+#include "fakes/ListeningSpeech.h"
+#include "fakes/RecordingLinks.h"
 #include "fakes/RecordingSounds.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/SteppingClock.h"
+#include "fakes/SteppingRandom.h"
 #include "settings/Settings.h"
 #include "ui/FormMain.h"
 #include "ui/board/BoardPanel.h"

@@ -18,8 +18,10 @@ namespace glossimo::test {
 
 // One fake for every port, all writing to one log: the family every suite takes its fakes
 // from. Texts are logged and kept in UTF-8. A question that the test scripted no answer for
-// gets its default button (see ScriptedDialogs). The window's tests add a few stand-ins of
-// their own (tests/gui/support/WindowFakes.h).
+// gets its default button (see ScriptedDialogs). The window's tests and benchmarks take, beside
+// the dialogs and sounds of this family, the stand-ins that simply work (ListeningSpeech,
+// IdleMusic, SteppingClock, SteppingRandom) and the window's own ports (RecordingLinks,
+// FixedScreens in glossimo_window_fakes).
 class FakePorts {
   public:
     glossimo::Ports Ports() {
