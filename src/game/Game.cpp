@@ -11,6 +11,7 @@
 #include "game/libraries/LibraryFormatting.h"
 #include "game/memory/LibraryRemoval.h"
 #include "game/memory/PlayerMemory.h"
+#include "game/memory/WordBook.h"
 #include "game/setup/LibraryList.h"
 #include "game/setup/OptionSwitches.h"
 #include "game/setup/SetupControls.h"
@@ -96,6 +97,15 @@ void Game::ZoomChosen(int percent) {
 }
 void Game::ClosingPageToggled(bool on) {
     WriteClosingPage(impl_->game.settingsStore, on);
+}
+WordBookOffer Game::WordBookOffered() const {
+    return OfferedWordBook(impl_->game);
+}
+void Game::WordBookChosen(int newWordsPerDay) {
+    ChooseWordBook(impl_->game, newWordsPerDay);
+}
+void Game::WordBookStopped() {
+    StopWordBook(impl_->game);
 }
 void Game::DropDownOpened() {
     OpenDropDown(impl_->game);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board/BoardCell.h"
+#include "game/memory/WordBookOffer.h"
 #include "game/ports/Background.h"
 #include "game/ports/GameView.h"
 #include "game/ports/LongWork.h"
@@ -66,6 +67,11 @@ class Game {
     void ZoomChosen(int percent);  // the window applies it; stored for the next start
     // Whether closing the game opens the libraries' home page; stored for the next start.
     void ClosingPageToggled(bool on);
+    // The library box's menu: what it offers, the shown library made the word book with so
+    // many new words a day, and the plan stopped; both stored for the next start.
+    WordBookOffer WordBookOffered() const;
+    void WordBookChosen(int newWordsPerDay);
+    void WordBookStopped();
     void DropDownOpened();
     // The hidden library formatting tool; throws std::runtime_error when the file cannot be
     // read or written.

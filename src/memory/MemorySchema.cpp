@@ -45,6 +45,11 @@ const std::vector<SchemaStep> kSteps = {
         // its history and dealt no more, until a library deals it again.
         QStringLiteral("ALTER TABLE cards ADD COLUMN retired INTEGER NOT NULL DEFAULT 0"),
     },
+    {
+        // The day's progress reads the ratings of one day (see MemoryDayReading.cpp): this
+        // finds them without reading the whole log.
+        QStringLiteral("CREATE INDEX reviews_by_time ON reviews (time_ms)"),
+    },
 };
 
 bool Exec(QSqlDatabase& database, const QString& statement) {

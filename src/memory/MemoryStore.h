@@ -89,6 +89,16 @@ struct DueTally {
     int forgotten = 0;
 };
 
+// How a learner's day stands, for the word book's daily task: the cards due at the day's start
+// (due before it ends, last rated before it began) and rated since, those of them still
+// unrated, and the cards of a library first rated that day.
+struct DayProgress {
+    int reviewed = 0;
+    int dueLeft = 0;
+    int learnt = 0;
+    friend bool operator==(const DayProgress&, const DayProgress&) = default;
+};
+
 // A store is used on one thread, the one that opens it: Qt SQL's connections belong to it.
 class MemoryStore {
   public:
@@ -158,6 +168,10 @@ class MemoryStore {
     // now, so no card's last review lies in the future then.
     std::optional<long long> NextDueMs() const;
     bool HasCards() const;
+    // The day's progress, with the cards first rated that day counted for `library` only.
+    DayProgress ProgressOn(const LearnerDay& day, const QString& library) const;
+    // For each card, whether it has been rated: a card only seen, or unknown, has not.
+    std::vector<bool> AreRated(const std::vector<CardKey>& cards) const;
 
     MemorySummary Summary(const LearnerDay& day) const;
 

@@ -31,6 +31,7 @@
 #include "ui/history/HistoryWindow.h"
 #include "ui/menus/BackgroundMenu.h"
 #include "ui/menus/VoiceMenu.h"
+#include "ui/menus/WordBookMenu.h"
 #include "ui/menus/ZoomMenu.h"
 #include "ui/panels/DropDownList.h"
 #include "ui/panels/MessageArea.h"
@@ -143,6 +144,10 @@ void FormMain::ConnectSetupControls() {
     });
     connect(controls_.btnAdd, &PanelButton::clicked, this, [&game] { game.AddLevelClicked(); });
     connect(controls_.btnDel, &PanelButton::clicked, this, [&game] { game.RemoveLevelClicked(); });
+    AttachWordBookMenu(
+        controls_.comboLib, [&game] { return game.WordBookOffered(); },
+        [&game](int newWordsPerDay) { game.WordBookChosen(newWordsPerDay); },
+        [&game] { game.WordBookStopped(); });
     for (DropDownList* list :
          {controls_.comboLib, controls_.comboLevel, controls_.comboBlockStyle}) {
         connect(list, &DropDownList::dropDownOpened, this, [&game] { game.DropDownOpened(); });

@@ -8,6 +8,7 @@
 #include "game/memory/DailyReview.h"
 #include "game/memory/MissedPairs.h"
 #include "game/memory/PlayerMemory.h"
+#include "game/memory/WordBook.h"
 #include "game/texts/Messages.h"
 #include "library/WordLibrary.h"
 
@@ -28,6 +29,7 @@ void QuitChallenge(GameContext& game) {
     game.board.ShowAll(false);
     game.ShowInfo(Texts().challengeQuit);
     RecordQuitChallenge(game);
+    TellDayTask(game);
     TellUnwrittenRounds(game);
     EnableSetup(game, true);
     game.Play(SoundSlot::GameOver);
@@ -85,6 +87,7 @@ void StartChallenge(GameContext& game) {
     std::optional<ChallengeLines> lines = LibraryLines(game, library);
     if (!lines) return;
     TakePool(game, std::move(lines->lines));
+    game.state.roundMemory.FileUnder(lines->bookWords, lines->book);
     game.state.librarySize = static_cast<int>(game.wordPool.size());
     ResetCounters(game);
     game.setup.hintEnabled = game.setup.mode == Mode::Study;

@@ -9,6 +9,7 @@
 #include "game/challenge/StatusPanels.h"
 #include "game/memory/MissedPairs.h"
 #include "game/memory/PlayerMemory.h"
+#include "game/memory/WordBook.h"
 #include "game/setup/LibraryList.h"
 #include "game/texts/Messages.h"
 #include "library/WordLibrary.h"
@@ -36,6 +37,7 @@ void CompleteChallenge(GameContext& game) {
     ShowFinalResults(game);
     RecordChallengeHistory(game, ChallengeOutcome::Finished);
     SaveMissedWords(game, /*finished=*/true);
+    TellDayTask(game);
     OfferTemporaryLibrary(game);
     game.ports.background.ShowNextBackground();
 }

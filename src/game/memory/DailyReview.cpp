@@ -7,6 +7,7 @@
 #include "game/memory/MissedPairs.h"
 #include "game/memory/PlayerMemory.h"
 #include "game/memory/RetiredCards.h"
+#include "game/memory/WordBook.h"
 #include "library/ReservedNames.h"
 #include "library/WordLibrary.h"
 
@@ -40,6 +41,21 @@ std::optional<long long> FirstComebackIn(GameContext& game) {
     if (!soonest) return std::nullopt;
     return *soonest - nowMs;
 }
+
+// The due cards, then the day's new words of the book; with neither, the day's task is done
+// and the message area says so.
+std::optional<ChallengeLines> WithNewWords(GameContext& game, const WordBookPlan& plan,
+                                           ChallengeLines review) {
+    review.bookWords = NewWordsToday(game, plan);
+    review.book = plan.book;
+    review.lines += review.bookWords;
+    if (review.lines.empty()) {
+        game.ShowInfo(DayTaskText(game, plan));
+        return std::nullopt;
+    }
+    review.note = DayTaskText(game, plan);
+    return review;
+}
 }  // namespace
 
 const QString& DailyReviewName() {
@@ -57,6 +73,9 @@ std::optional<ChallengeLines> DailyReviewLines(GameContext& game) {
     ChallengeLines review;
     for (const DueCard& due : WithoutRetiredCards(game, memory.DueCards(today))) {
         review.lines.push_back(LineOf(due.card));
+    }
+    if (const std::optional<WordBookPlan> plan = ChosenWordBook(game); plan && memory.IsOpen()) {
+        return WithNewWords(game, *plan, std::move(review));
     }
     if (review.lines.empty()) {
         TellNothingDue(game, memory, today.nowMs);

@@ -19,13 +19,19 @@ bool PlaysDailyReview(const GameContext& game);
 struct ChallengeLines {
     QStringList lines;
     QString note;
+    // Those of the lines whose ratings are filed under `book` (the word book's new words).
+    QStringList bookWords;
+    QString book;
 };
 
-// The cards due today (see LearnerToday) as library lines, the least retrievable first. When
-// fewer than a board's 18 are due, the cards nearest to falling due fill the board, as far as
-// the memory holds them, and the note says so ("13 个到期，另加 5 个快到期的词"). Nothing when
-// none is due: the message area then says when the next one falls due, or, before any word was
-// played, that the memory is empty, or that it cannot be opened and why.
+// The cards due today (see LearnerToday) as library lines, the least retrievable first.
+// With a word book set (see WordBook.h), the day's new words follow them, and the note tells
+// the day's task; with nothing due and no new word left, the message area says the task is
+// done and nothing starts. Without one, when fewer than a board's 18 are due, the cards nearest
+// to falling due fill the board, as far as the memory holds them, and the note says so ("13 个
+// 到期，另加 5 个快到期的词"); nothing starts when none is due: the message area then says when
+// the next one falls due, or, before any word was played, that the memory is empty. Either way,
+// a memory that cannot be opened is told of, and why.
 std::optional<ChallengeLines> DailyReviewLines(GameContext& game);
 
 // What a finished daily review reports, once its last round is in the memory: the pairs

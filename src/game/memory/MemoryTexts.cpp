@@ -108,4 +108,39 @@ QString RemoveLibraryFailedText(const QString& reason) {
            QStringLiteral("。记忆没有改变。");
 }
 
+QString WithThousands(long long number) {
+    QString digits = QString::number(number < 0 ? -number : number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, u',');
+    return number < 0 ? u'-' + digits : digits;
+}
+
+QString DayProgressText(int reviewed, int reviews, int learnt, int newWords) {
+    return QStringLiteral("今日：复习 %1/%2，新词 %3/%4")
+        .arg(WithThousands(reviewed), WithThousands(reviews), WithThousands(learnt),
+             WithThousands(newWords));
+}
+
+QString DayDoneText(int dueTomorrow) {
+    return QStringLiteral("今日任务完成！明天有 %1 个词到期。").arg(WithThousands(dueTomorrow));
+}
+
+QString BookProgressText(const QString& book, int learnt, int total, int newWordsPerDay) {
+    const QString head = QStringLiteral("《%1》已学 %2 / %3，")
+                             .arg(book, WithThousands(learnt), WithThousands(total));
+    const int left = std::max(0, total - learnt);
+    if (left == 0) return head + QStringLiteral("全部学完");
+    const int perDay = std::max(1, newWordsPerDay);
+    return head + QStringLiteral("按每天 %1 个约 %2 天学完")
+                      .arg(WithThousands(perDay), WithThousands((left + perDay - 1) / perDay));
+}
+
+QString WordBookSetText(const QString& book, int newWordsPerDay) {
+    return QStringLiteral("《%1》设为我的词书，每天 %2 个新词")
+        .arg(book, QString::number(newWordsPerDay));
+}
+
+QString WordBookStoppedText(const QString& book) {
+    return QStringLiteral("不再使用词书《%1》").arg(book);
+}
+
 }  // namespace glossimo

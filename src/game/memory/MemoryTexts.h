@@ -47,4 +47,19 @@ QString RemoveLibraryQuestion(const QString& library);
 // only for reading); nothing was removed.
 QString RemoveLibraryFailedText(const QString& reason);
 
+// A whole number as the player reads it, with a comma between thousands: "2,800".
+QString WithThousands(long long number);
+// The word book's day so far: the reviews done of those due and the new words learnt of the
+// day's count, "今日：复习 12/30，新词 0/18".
+QString DayProgressText(int reviewed, int reviews, int learnt, int newWords);
+// Both done: "今日任务完成！明天有 N 个词到期。"
+QString DayDoneText(int dueTomorrow);
+// The word book's progress: "《四级词书》已学 312 / 2,800，按每天 18 个约 139 天学完", or once
+// every word is learnt "《四级词书》已学 2,800 / 2,800，全部学完".
+QString BookProgressText(const QString& book, int learnt, int total, int newWordsPerDay);
+// The library box's menu made a library the word book: "《四级词书》设为我的词书，每天 18 个新词".
+QString WordBookSetText(const QString& book, int newWordsPerDay);
+// The library box's menu ended the plan: "不再使用词书《四级词书》".
+QString WordBookStoppedText(const QString& book);
+
 }  // namespace glossimo

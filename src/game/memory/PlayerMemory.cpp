@@ -5,6 +5,7 @@
 #include "game/memory/DailyReview.h"
 #include "game/memory/MemoryTexts.h"
 #include "game/memory/RetiredCards.h"
+#include "game/memory/WordBook.h"
 #include "game/setup/LibraryList.h"
 
 namespace glossimo {
@@ -58,13 +59,15 @@ MemoryStore& OpenedMemory(GameContext& game) {
 
 void OpenMemoryAtStart(GameContext& game) {
     MemoryStore& memory = OpenedMemory(game);
-    if (!memory.HasCards()) return;
-    // Cards whose line left its library are retired first, so that the count is what the
-    // daily review will deal.
-    const LearnerDay today = LearnerToday(game);
-    WithoutRetiredCards(game, memory.DueCards(today));
-    const DueTally due = memory.DueCount(today);
-    game.AppendMessage(DueTodayText(due.cards, due.forgotten));
+    if (memory.HasCards()) {
+        // Cards whose line left its library are retired first, so that the count is what the
+        // daily review will deal.
+        const LearnerDay today = LearnerToday(game);
+        WithoutRetiredCards(game, memory.DueCards(today));
+        const DueTally due = memory.DueCount(today);
+        game.AppendMessage(DueTodayText(due.cards, due.forgotten));
+    }
+    TellWordBook(game);
 }
 
 void RecordRoundMemory(GameContext& game) {

@@ -15,7 +15,8 @@ MemoryStore& OpenedMemory(GameContext& game);
 // After the window's first frame: opens the memory and, once it holds cards, adds to the message
 // area how many are due today, and how many of them were forgotten before today; due cards whose
 // line left its library are retired first (see RetiredCards). A first-time player's memory is
-// empty and hears nothing of it.
+// empty and hears nothing of it. With a word book set, the day's task and the book's progress
+// follow (see WordBook.h).
 void OpenMemoryAtStart(GameContext& game);
 // Writes the round's ratings (see RoundMemory), after those of any round the memory refused
 // before (see UnwrittenRounds), and puts the daily review on the catalogue when they are the

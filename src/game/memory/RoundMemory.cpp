@@ -9,6 +9,10 @@ namespace {
 CardKey KeyOf(const WordPair& pair) {
     return CardKey::Of(pair.word, pair.meaning);
 }
+
+QString KeyText(const CardKey& card) {
+    return card.word + u'/' + card.meaning;
+}
 }  // namespace
 
 void RoundMemory::Dealt(const QStringList& roundPairs) {
@@ -34,10 +38,16 @@ void RoundMemory::Matched(const WordPair& pair) {
     if (card && card->earned == Earned::Seen) card->earned = Earned::Good;
 }
 
+void RoundMemory::FileUnder(const QStringList& lines, const QString& library) {
+    filedUnder_.clear();
+    for (const QString& line : lines)
+        filedUnder_.insert(KeyText(KeyOf(SplitWordPair(line))), library);
+}
+
 std::vector<RoundOutcome> RoundMemory::Take(const QString& library) {
     std::vector<RoundOutcome> outcomes;
     for (const Card& card : std::exchange(cards_, {})) {
-        RoundOutcome outcome{card.key, std::nullopt, library};
+        RoundOutcome outcome{card.key, std::nullopt, filedUnder_.value(KeyText(card.key), library)};
         if (card.earned == Earned::Again) outcome.rating = Rating::Again;
         if (card.earned == Earned::Good) outcome.rating = Rating::Good;
         outcomes.push_back(std::move(outcome));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,9 +23,15 @@ class RoundMemory {
     // Matched: Good, unless it is Again already.
     void Matched(const WordPair& pair);
 
-    // The outcomes to record for the round, in the order dealt, with `library` on each; the
-    // round is then forgotten. A round ended early keeps its ratings: a pair left on the board
-    // is rated only if it earned Again, and is otherwise passed as seen.
+    // For the challenge that starts: `lines` are filed under `library` whatever Take is given
+    // (the word book's new words, which the daily review deals), in place of those filed so
+    // before.
+    void FileUnder(const QStringList& lines, const QString& library);
+
+    // The outcomes to record for the round, in the order dealt, with `library` on each but those
+    // filed under a library of their own; the round is then forgotten. A round ended early keeps
+    // its ratings: a pair left on the board is rated only if it earned Again, and is otherwise
+    // passed as seen.
     std::vector<RoundOutcome> Take(const QString& library);
     bool IsEmpty() const { return cards_.empty(); }
 
@@ -37,6 +44,7 @@ class RoundMemory {
     Card* Find(const WordPair& pair);
 
     std::vector<Card> cards_;
+    QHash<QString, QString> filedUnder_;  // library of a card, by its key's "word/meaning"
 };
 
 }  // namespace glossimo

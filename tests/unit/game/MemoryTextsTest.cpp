@@ -71,5 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
                          "复习 18 个：记住 15 个，忘记 3 个"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BookProgressCase {
+    const char* name;
+    int learnt;
+    int total;
+    int perDay;
+    const char* text;
+};
+
+class BookProgressTest : public ::testing::TestWithParam<BookProgressCase> {};
+
+// Days are the words left over the day's count, rounded up; thousands take a comma.
+TEST_P(BookProgressTest, SaysWhatIsLearntAndHowManyDaysAreLeft) {
+    const BookProgressCase& row = GetParam();
+    EXPECT_EQ(BookProgressText(QStringLiteral("四级词书"), row.learnt, row.total, row.perDay)
+                  .toStdString(),
+              row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wording, BookProgressTest,
+    ::testing::Values(
+        BookProgressCase{"Started", 312, 2800, 18,
+                         "《四级词书》已学 312 / 2,800，按每天 18 个约 139 天学完"},
+        BookProgressCase{"LastDayPart", 2799, 2800, 18,
+                         "《四级词书》已学 2,799 / 2,800，按每天 18 个约 1 天学完"},
+        BookProgressCase{"WholeDays", 0, 90, 45,
+                         "《四级词书》已学 0 / 90，按每天 45 个约 2 天学完"},
+        BookProgressCase{"Millions", 1000, 1234567, 90,
+                         "《四级词书》已学 1,000 / 1,234,567，按每天 90 个约 13,707 天学完"},
+        BookProgressCase{"AllLearnt", 2800, 2800, 18, "《四级词书》已学 2,800 / 2,800，全部学完"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoryTextsTest, TheDayTaskLines) {
+    EXPECT_EQ(DayProgressText(12, 30, 0, 18).toStdString(), "今日：复习 12/30，新词 0/18");
+    EXPECT_EQ(DayProgressText(999, 1000, 5, 90).toStdString(), "今日：复习 999/1,000，新词 5/90");
+    EXPECT_EQ(DayDoneText(7).toStdString(), "今日任务完成！明天有 7 个词到期。");
+}
+
 }  // namespace
 }  // namespace glossimo::test
