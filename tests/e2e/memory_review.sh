@@ -5,12 +5,15 @@
 # later (faketime) and checks that 今日复习 deals the cards that fell due. The board is read
 # through the accessibility bus, as a screen reader would.
 # Run under dbus-run-session and xvfb-run.
-# Usage: memory_review.sh <glossimo> <e2e_write_settings> <read_board.py>
+# A third start, still a day later, makes the library the word book: the review deals the cards
+# due and then the book's words never rated, and once they are matched the day's task is done.
+# Usage: memory_review.sh <glossimo> <e2e_write_settings> <read_board.py> <wait_for_text.py>
 set -euo pipefail
 
 game=$1
 write_settings=$2
 reader=$3
+text_waiter=$4
 source "$(dirname "$0")/game_session.sh"
 new_scratch_home
 
@@ -29,20 +32,20 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's own interpreter: the first python3 on PATH may lack pyatspi.
 read_board() { /usr/bin/python3 "$reader" >"$scratch/board.txt" && cat "$scratch/board.txt"; }
 
-# Reads the board until it holds 18 words; sets `word_at`, `meaning_at` (text -> "x y") and
-# `dealt` (the words, in the reader's order).
+# Reads the board until it holds `$1` words (18 when not given); sets `word_at`, `meaning_at`
+# (text -> "x y") and `dealt` (the words, in the reader's order).
 read_dealt_board() {
-    local kind text x y
+    local expected=${1:-18} kind text x y
     for _ in $(seq 20); do
         declare -gA word_at=() meaning_at=()
         dealt=()
         while read -r kind text x y; do
             if [ "$kind" = word ]; then word_at[$text]="$x $y"; dealt+=("$text"); else meaning_at[$text]="$x $y"; fi
         done < <(read_board)
-        [ ${#dealt[@]} -eq 18 ] && return 0
+        [ ${#dealt[@]} -eq "$expected" ] && return 0
         sleep 0.5
     done
-    echo "expected 18 words on the board, read ${#dealt[@]}" >&2
+    echo "expected $expected words on the board, read ${#dealt[@]}" >&2
     return 1
 }
 
@@ -128,5 +131,31 @@ for missed in "$first" "$second"; do
         exit 1
     fi
 done
+close_main_window
+wait_game_end
+
+# Session three, the same day, with the library made the word book at nine new words a day:
+# the review deals the two cards still due, then the book's two lines never dealt, in a board
+# of four pairs; matched, they finish the day's reviews and the book's last new words.
+"$write_settings" "$folder/Config.ini" 1 记忆练习 9
+DONT_FAKE_MONOTONIC=1 faketime -f +1d "$game" &
+game_pid=$!
+main_window
+sleep 1
+start_challenge
+read_dealt_board 4
+echo "the word book's review dealt: ${dealt[*]}"
+for missed in "$first" "$second"; do
+    if [ -z "${word_at[$missed]:-}" ]; then
+        echo "the missed word $missed is not on the word book's review" >&2
+        exit 1
+    fi
+done
+for word in "${dealt[@]}"; do
+    click_at "${word_at[$word]}"
+    click_at "${meaning_at[释义${word#mem}]}"
+done
+answer_boxes
+/usr/bin/python3 "$text_waiter" "今日任务完成！"
 close_main_window
 wait_game_end
