@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "RowName.h"
 #include "WindowFixture.h"
 
 namespace glossimo::test {
@@ -160,15 +161,11 @@ const ControlCase kBoard[] = {
     {"ButtonFormat", {512, 16, 75, 25}, "处理词库", Font{"宋体", 12, false}},
 };
 
-std::string RowName(const ::testing::TestParamInfo<ControlCase>& info) {
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Frames, ControlLayout, ::testing::ValuesIn(kFrames), RowName);
-INSTANTIATE_TEST_SUITE_P(Header, ControlLayout, ::testing::ValuesIn(kHeader), RowName);
-INSTANTIATE_TEST_SUITE_P(ControlRow, ControlLayout, ::testing::ValuesIn(kControlRow), RowName);
-INSTANTIATE_TEST_SUITE_P(OptionsRow, ControlLayout, ::testing::ValuesIn(kOptionsRow), RowName);
-INSTANTIATE_TEST_SUITE_P(Board, ControlLayout, ::testing::ValuesIn(kBoard), RowName);
+INSTANTIATE_TEST_SUITE_P(Frames, ControlLayout, ::testing::ValuesIn(kFrames), RowName());
+INSTANTIATE_TEST_SUITE_P(Header, ControlLayout, ::testing::ValuesIn(kHeader), RowName());
+INSTANTIATE_TEST_SUITE_P(ControlRow, ControlLayout, ::testing::ValuesIn(kControlRow), RowName());
+INSTANTIATE_TEST_SUITE_P(OptionsRow, ControlLayout, ::testing::ValuesIn(kOptionsRow), RowName());
+INSTANTIATE_TEST_SUITE_P(Board, ControlLayout, ::testing::ValuesIn(kBoard), RowName());
 
 }  // namespace
 }  // namespace glossimo::test

@@ -676,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(Hours, LearnerDayFiguresTest,
                                            LearnerDayCase{"AtFour", 1, 4, 0, 3},
                                            LearnerDayCase{"BeforeMidnight", 1, 23, 59, 3},
                                            LearnerDayCase{"AfterMidnight", 2, 0, 30, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace glossimo::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "game/memory/MemoryTexts.h"
 
 namespace glossimo::test {
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReviewResultCase{"NoneForgotten", 18, 0, std::nullopt, "复习 18 个：记住 18 个，忘记 0 个"},
         ReviewResultCase{"ComebackUnknown", 18, 3, std::nullopt,
                          "复习 18 个：记住 15 个，忘记 3 个"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct BookProgressCase {
     const char* name;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BookProgressCase{"Millions", 1000, 1234567, 90,
                          "《四级词书》已学 1,000 / 1,234,567，按每天 90 个约 13,707 天学完"},
         BookProgressCase{"AllLearnt", 2800, 2800, 18, "《四级词书》已学 2,800 / 2,800，全部学完"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(MemoryTextsTest, TheDayTaskLines) {
     EXPECT_EQ(DayProgressText(12, 30, 0, 18).toStdString(), "今日：复习 12/30，新词 0/18");

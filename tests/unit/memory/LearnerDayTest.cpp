@@ -2,6 +2,7 @@
 // The learner's day: 04:00 to 04:00 local time, whatever the zone.
 #include <gtest/gtest.h>
 
+#include "RowName.h"
 #include "memory/DueTime.h"
 #include "memory/LearnerDay.h"
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         LearnerDayCase{"UtcAtNoon", 0, 12 * kHour, 4 * kHour},
         LearnerDayCase{"WestOfUtcAtOne", -5 * kHour, kHour, 4 * kHour - kMsPerDay},
         LearnerDayCase{"WestOfUtcAtFive", -5 * kHour, 5 * kHour, 4 * kHour}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // Before 1970 the day still begins at 04:00, not at 04:00 of the next day.
 TEST(LearnerDayBefore1970, RoundsDown) {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DaysSinceCase{"YesterdayAtFour", 4 * kHour - kMsPerDay, 1},
                       DaysSinceCase{"JustBeforeFourYesterday", 4 * kHour - kMsPerDay - 1, 2},
                       DaysSinceCase{"AWeekAgoAtNoon", 12 * kHour - 7 * kMsPerDay, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace glossimo
