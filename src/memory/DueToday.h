@@ -17,7 +17,7 @@
 // Both columns are indexed, so the few due cards are found without reading them all.
 namespace glossimo {
 
-// The condition, with four placeholders for BindDueToday.
+// The condition, with six placeholders for BindDueToday.
 QString DueTodayCondition();
 // Binds the condition's placeholders, in order, after any bound before.
 void BindDueToday(QSqlQuery& query, const LearnerDay& day);
