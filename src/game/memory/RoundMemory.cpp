@@ -11,7 +11,7 @@ CardKey KeyOf(const WordPair& pair) {
 }
 
 QString KeyText(const CardKey& card) {
-    return card.word + u'/' + card.meaning;
+    return JoinWordPair({card.word, card.meaning});
 }
 }  // namespace
 

@@ -30,7 +30,7 @@ std::optional<BookStanding> StandingOf(GameContext& game, const QString& book) {
     for (const QString& line : *lines) {
         const WordPair pair = SplitWordPair(line);
         const CardKey card = CardKey::Of(pair.word, pair.meaning);
-        const QString key = card.word + u'/' + card.meaning;
+        const QString key = JoinWordPair({card.word, card.meaning});
         if (seen.contains(key)) continue;
         seen.insert(key);
         bookLines.push_back(key);

@@ -13,8 +13,8 @@ class QWidget;
 namespace glossimo {
 
 // The context menu of the library box. "设为我的词书…" opens the new words a day to choose
-// from ("每天 18 个新词"), 9 to 90 by 9, and makes the library the box
-// shows the word book with that many; the book's own count is ticked when it is that library.
+// from ("每天 18 个新词"), 9 to 90 by 9, and makes the library the box shows the word book
+// with that many; the book's own count is ticked when it is that library.
 // "不再使用词书" stops the plan, while one is set. A right click asks `offer` when it happens;
 // the choices go to `choose` (the count) and `stop`.
 void AttachWordBookMenu(QComboBox* box, std::function<WordBookOffer()> offer,
