@@ -28,6 +28,8 @@ std::optional<BookStanding> StandingOf(GameContext& game, const QString& book) {
     std::vector<CardKey> cards;
     QSet<QString> seen;
     for (const QString& line : *lines) {
+        // A blank line, or one without "/", holds no word to learn, and is never dealt.
+        if (!line.contains(u'/')) continue;
         const WordPair pair = SplitWordPair(line);
         const CardKey card = CardKey::Of(pair.word, pair.meaning);
         const QString key = JoinWordPair({card.word, card.meaning});

@@ -125,9 +125,12 @@ TEST_F(WordBookTest, ThreeDaysOfThePlan) {
 }
 
 // A book of five lines sets a first day of five new words, on one smaller board; the review
-// then has nothing left to deal.
+// then has nothing left to deal. A blank line, or one without a pair, is no word of the book.
 TEST_F(WordBookTest, ABookWithFewerLinesThanTheCountSetsADayOfThatMany) {
-    WriteLibrary(kLibrary, NumberedLines(5));
+    QStringList lines = NumberedLines(5);
+    lines.insert(2, QString());
+    lines.append(QStringLiteral("no pair on this line"));
+    WriteLibrary(kLibrary, lines);
     ChooseBook(18);
     EXPECT_EQ(LastLine(), "《基础》已学 0 / 5，按每天 18 个约 1 天学完");
     const std::vector<Words> day1 = PlayReview(1, [](const Words&) {});
