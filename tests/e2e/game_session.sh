@@ -10,7 +10,7 @@ main_title="^${GLOSSIMO_WINDOW_CAPTION//./\\.}\$"  # set by the build for every 
 new_scratch_home() {
     scratch=$(mktemp -d)
     game_pid=
-    trap 'if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi; rm -rf "$scratch"' EXIT
+    trap end_session EXIT
     export HOME=$scratch/home XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch/runtime
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$scratch/bin"
     chmod 700 "$XDG_RUNTIME_DIR"
@@ -22,6 +22,16 @@ new_scratch_home() {
 }
 
 gbk() { iconv -f UTF-8 -t GBK; }
+
+# At the script's end: a game still running is stopped, and the scratch folder is removed once
+# it has gone, since a game saves its files as it closes and would write into a folder being
+# removed.
+end_session() {
+    if [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; then
+        poll 10 game_ended || true
+    fi
+    rm -rf "$scratch"
+}
 
 start_game() {  # <glossimo>
     "$1" &
